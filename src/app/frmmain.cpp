@@ -1,0 +1,114 @@
+#include "app/frmmain.h"
+
+#include "app/names.h"
+#include "app/settings.h"
+#include "menus/frmcont.h"
+#include "toolkit/form.h"
+#include "toolkit/look.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+int geometrySetting(const char* key, int fallback)
+{
+    const QString text = Settings::read(QString::fromLatin1(Names::applicationTitle), QStringLiteral("Settings"),
+                                        QString::fromLatin1(key), QString::number(fallback));
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace
+
+frmMain::frmMain()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf8(Names::mainCaption));
+
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MDIArea"));
+    area_->setBackground(Look::color(0x8000000C));
+    setCentralWidget(area_);
+    Forms::setMdiArea(area_);
+    Forms::setOwner(this);
+
+    mnuViewTrelvik_ = new QAction(QStringLiteral("&VALDO'98"), this);
+    mnuViewTrelvik_->setObjectName(QStringLiteral("mnuViewTrelvik"));
+    connect(mnuViewTrelvik_, &QAction::triggered, this, &frmMain::showMainMenu);
+    menuBar()->addAction(mnuViewTrelvik_);
+    connect(area_, &QMdiArea::subWindowActivated, this, &frmMain::updateMenuBar);
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setFixedHeight(Twips::toPixels(270));
+    bar->setSizeGripEnabled(false);
+    auto* status = new QLabel(QStringLiteral("Status"));
+    status->setObjectName(QStringLiteral("Panel1"));
+    date_ = new QLabel;
+    date_->setObjectName(QStringLiteral("Panel2"));
+    time_ = new QLabel;
+    time_->setObjectName(QStringLiteral("Panel3"));
+    for (QLabel* panel : {status, date_, time_})
+        panel->setFrameShape(QFrame::Panel), panel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(status, 1);
+    bar->addPermanentWidget(date_);
+    bar->addPermanentWidget(time_);
+    setStatusBar(bar);
+    auto* clock = new QTimer(bar);
+    connect(clock, &QTimer::timeout, this, &frmMain::updateClock);
+    clock->start(1000);
+    updateClock();
+}
+
+void frmMain::load()
+{
+    setGeometry(Twips::rect(geometrySetting("MainLeft", 1000), geometrySetting("MainTop", 1000),
+                            geometrySetting("MainWidth", 6500), geometrySetting("MainHeight", 6500)));
+    setWindowState(Qt::WindowMaximized);
+    showMainMenu();
+}
+
+void frmMain::showMainMenu()
+{
+    Forms::show<frmCont>();
+}
+
+void frmMain::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    date_->setText(german.toString(now.date(), QStringLiteral("dd.MM.yyyy")));
+    time_->setText(german.toString(now.time(), QStringLiteral("HH:mm")));
+}
+
+void frmMain::updateMenuBar()
+{
+    QList<QAction*> wanted;
+    if (QMdiSubWindow* sub = area_->activeSubWindow())
+        if (auto* form = qobject_cast<Form*>(sub->widget()))
+            wanted = form->menuActions();
+    if (wanted.isEmpty())
+        wanted = {mnuViewTrelvik_};
+    if (menuBar()->actions() == wanted)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(wanted);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The child screens close first, each with its own closing step.
+    area_->closeAllSubWindows();
+    event->accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window: the frame that holds the main menu, the category menu
+// and the results screen.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain();
+
+    // The load step: geometry from the settings, then the main menu.
+    void load();
+    // Shows the main menu, loading it first if needed.
+    void showMainMenu();
+
+    QMdiArea* mdiArea() const { return area_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateMenuBar();
+    void updateClock();
+
+    QMdiArea* area_;
+    QAction* mnuViewTrelvik_;
+    QLabel* date_;
+    QLabel* time_;
+};

@@ -1,0 +1,12 @@
+#include "app/state.h"
+
+SharedState& state()
+{
+    static SharedState values;
+    return values;
+}
+
+void resetState()
+{
+    state() = SharedState{};
+}

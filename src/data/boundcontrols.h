@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+class RecordSource;
+
+// A label showing one column of its source's current row: the value as
+// text, empty for NULL or no row. valueChanged fires when the value differs
+// from the one shown before.
+class BoundLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void bind(RecordSource* source, const QString& column);
+    QString value() const { return value_; }
+signals:
+    void valueChanged(const QString& value);
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    void pull();
+    QPointer<RecordSource> source_;
+    QString column_;
+    QString value_;
+};
+
+// A text box bound the same way.
+class BoundTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    void bind(RecordSource* source, const QString& column);
+signals:
+    void valueChanged(const QString& value);
+private:
+    void pull();
+    QPointer<RecordSource> source_;
+    QString column_;
+};
+
+// A drop-down list whose entries are one column of a list source's rows.
+// Its text can be typed, picked, read and set; a re-open of the source
+// refills the list and keeps the text. clicked fires before the list drops
+// down and when an entry is picked.
+class BoundComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit BoundComboBox(QWidget* parent = nullptr);
+    void bindList(RecordSource* source, const QString& column);
+    QString text() const { return currentText(); }
+    void setText(const QString& text) { setEditText(text); }
+    QStringList entries() const;
+signals:
+    void clicked();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+private:
+    void refill();
+    QPointer<RecordSource> source_;
+    QString column_;
+};
+
+// The rows of a record source as a table model; cells are read on demand.
+class RecordSourceModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordSourceModel(RecordSource* source, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+private:
+    QPointer<RecordSource> source_;
+};
+
+// A read-only grid over a record source: every row and every selected
+// column in select order. A record-bound grid shows a heading row with the
+// column names; a text grid shows none.
+class RecordGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum Heading { NoHeading, ColumnNames };
+    explicit RecordGrid(QWidget* parent = nullptr);
+    void bind(RecordSource* source, Heading heading);
+    // Widths hold across re-opens, also for columns the rows have not brought yet.
+    void setColumnWidthTwips(int column, int twips);
+    void setDefaultColumnWidthTwips(int twips);
+    int columnWidthTwips(int column) const;
+    // The text of one cell; empty outside the rows.
+    QString cellText(int row, int column) const;
+    // Stops and restarts drawing while a layout or a new text is applied.
+    void setRedraw(bool on);
+signals:
+    void cellClicked(int row, int column);
+private:
+    void applyWidths();
+    RecordSourceModel* model_ = nullptr;
+    QHash<int, int> widths_;
+};

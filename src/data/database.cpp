@@ -1,0 +1,187 @@
+#include "data/database.h"
+
+#include "data/collation.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int statementCacheLimit = 64;
+
+QHash<QString, std::shared_ptr<Database>>& connections()
+{
+    static QHash<QString, std::shared_ptr<Database>> map;
+    return map;
+}
+
+// The engine's message in the program's language, where we know it.
+QString germanMessage(const QString& message)
+{
+    static const struct { const char* prefix; const char* german; } known[] = {
+        {"no such table: ", "Die Tabelle oder Abfrage '%1' gibt es in der Datenbank nicht."},
+        {"no such column: ", "Das Feld '%1' gibt es nicht."},
+        {"unrecognized token: ", "Syntaxfehler in der SQL-Anweisung: unbekanntes Zeichen %1."},
+        {"no such collation sequence: ", "Die Sortierfolge '%1' ist nicht bekannt."},
+    };
+    for (const auto& k : known)
+        if (message.startsWith(QLatin1String(k.prefix)))
+            return QString::fromUtf8(k.german).arg(message.mid(int(qstrlen(k.prefix))));
+    if (message.startsWith(QLatin1String("near ")) && message.endsWith(QLatin1String(": syntax error")))
+        return QStringLiteral("Syntaxfehler in der SQL-Anweisung bei %1.")
+            .arg(message.mid(5, message.size() - 5 - 14));
+    if (message == QLatin1String("file is not a database"))
+        return QStringLiteral("Die Datei ist keine gültige Datenbank.");
+    if (message == QLatin1String("incomplete input"))
+        return QStringLiteral("Die SQL-Anweisung ist unvollständig.");
+    if (message == QLatin1String("unable to open database file"))
+        return QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.");
+    return message;
+}
+
+EngineError errorOf(sqlite3* db, int code)
+{
+    EngineError e;
+    e.number = code;
+    e.message = germanMessage(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)));
+    return e;
+}
+
+}  // namespace
+
+Database::~Database()
+{
+    for (sqlite3_stmt* s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    sqlite3_close(db_);
+}
+
+std::shared_ptr<Database> Database::open(const QString& localPath, EngineError* error)
+{
+    const QString key = QFileInfo(localPath).absoluteFilePath();
+    auto& map = connections();
+    if (auto it = map.find(key); it != map.end())
+        return *it;
+
+    if (!QFileInfo(key).isFile()) {
+        if (error)
+            *error = {SQLITE_CANTOPEN,
+                      QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(localPath)};
+        return nullptr;
+    }
+    // immutable: the engine never writes, not even a journal or lock file.
+    const QString uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded)
+                        + QStringLiteral("?mode=ro&immutable=1");
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = errorOf(db, rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    QString message;
+    if (!TextRules::install(db, &message)) {
+        if (error)
+            *error = {SQLITE_ERROR, message};
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::shared_ptr<Database> connection(new Database(db));
+    map.insert(key, connection);
+    return connection;
+}
+
+std::shared_ptr<Database> Database::create(const QString& localPath, EngineError* error)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(localPath.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QString message;
+    if (rc != SQLITE_OK || !TextRules::install(db, &message)) {
+        if (error)
+            *error = rc != SQLITE_OK ? errorOf(db, rc) : EngineError{SQLITE_ERROR, message};
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::shared_ptr<Database>(new Database(db));
+}
+
+void Database::closeAll()
+{
+    connections().clear();
+}
+
+sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
+{
+    if (sqlite3_stmt* s = statements_.value(sql)) {
+        sqlite3_reset(s);
+        return s;
+    }
+    if (statements_.size() >= statementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(statements_))
+            sqlite3_finalize(s);
+        statements_.clear();
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &s, &tail);
+    if (rc != SQLITE_OK || !s) {
+        if (error)
+            *error = rc != SQLITE_OK ? errorOf(db_, rc)
+                                     : EngineError{SQLITE_MISUSE, QStringLiteral("Leere SQL-Anweisung.")};
+        return nullptr;
+    }
+    statements_.insert(sql, s);
+    return s;
+}
+
+RowSet Database::query(const QString& sql, EngineError* error)
+{
+    RowSet rows;
+    EngineError failure;
+    sqlite3_stmt* s = prepared(sql, &failure);
+    if (!s) {
+        if (error)
+            *error = failure;
+        return rows;
+    }
+    const int columns = sqlite3_column_count(s);
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(s, c));
+    rows.setColumns(names);
+
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const bool null = sqlite3_column_type(s, c) == SQLITE_NULL;
+            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            rows.appendCell(text, null ? 0 : sqlite3_column_bytes(s, c), null);
+        }
+        rows.finishRow();
+    }
+    if (rc != SQLITE_DONE) {
+        failure = errorOf(db_, rc);
+        rows.setColumns(names);
+    }
+    sqlite3_reset(s);
+    if (error)
+        *error = failure;
+    return rows;
+}
+
+bool Database::execute(const QString& sql, EngineError* error)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && error)
+        *error = {rc, QString::fromUtf8(message ? message : sqlite3_errstr(rc))};
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}

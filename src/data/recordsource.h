@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/rowset.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// An invisible query object on the reference database: one SQL text, the
+// rows it gives, a current row, and the controls bound to it.
+//
+// A source whose parent is a screen opens by itself after the screen's load
+// step; errors met then go to the dataError event. An explicit refresh()
+// raises DataAccessError to its caller instead.
+class RecordSource : public QObject {
+    Q_OBJECT
+public:
+    enum Action { MoveFirst = 1, MovePrevious, MoveNext, MoveLast, AddNew, Update, Delete, Find,
+                  Bookmark, Close };
+    // The data-error response: carry on silently, or show the engine's message.
+    enum Response { DataErrContinue = 0, DataErrDisplay = 1 };
+
+    explicit RecordSource(const QString& name, QObject* parent = nullptr);
+
+    QString databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& composedPath) { databaseName_ = composedPath; }
+    // "Access", or a connect string ("MS Access;DATABASE=...;UID=...;PWD=...;readonly = true").
+    QString connect() const { return connect_; }
+    void setConnect(const QString& connect) { connect_ = connect; }
+    // The value of one connect-string field, the name in any letter case.
+    QString connectField(const QString& name) const;
+    bool exclusive() const { return exclusive_; }
+    void setExclusive(bool on) { exclusive_ = on; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+
+    QString recordSource() const { return sql_; }
+    void setRecordSource(const QString& sql) { sql_ = sql; }
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // Opening by itself: failures go to the dataError event.
+    void open();
+    // Explicit re-open: runs the SQL text again, repositions on the first row.
+    void refresh();
+
+    const RowSet& rows() const { return rows_; }
+    int rowCount() const { return rows_.rowCount(); }
+    // Zero-based position of the current row, -1 without one.
+    int absolutePosition() const { return position_; }
+    // The current row's value of a column (any letter case); empty for NULL or no row.
+    QString fieldText(const QString& column) const;
+    bool hasField(const QString& column) const { return rows_.columnIndex(column) >= 0; }
+
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+
+signals:
+    // A row has become current, or there is none (after every open and move).
+    void repositioned();
+    // Before an action; the save flag may be changed by a handler.
+    void willAction(int action, int* save);
+    // A failure met while opening by itself.
+    void dataError(int number, const QString& message, int* response);
+    // The rows were replaced (grids and lists refill).
+    void rowsReplaced();
+    void captionChanged(const QString& caption);
+    void visibilityChanged(bool visible);
+
+private:
+    RowSet run(EngineError* error) const;
+    void replaceRows(RowSet rows);
+    void moveTo(Action action, int row);
+
+    QString databaseName_;
+    QString connect_ = QStringLiteral("Access");
+    bool exclusive_ = false;
+    bool readOnly_ = false;
+    QString sql_;
+    QString caption_ = QStringLiteral(" ");
+    bool visible_ = true;
+    RowSet rows_;
+    int position_ = -1;
+};

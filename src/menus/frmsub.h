@@ -1,0 +1,52 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+// The category menu: lays out and labels the subject buttons of the
+// category named by categoryCode when it loads.
+class frmsub : public Form {
+    Q_OBJECT
+public:
+    frmsub();
+
+    // Shows the category menu for a category; a menu still loaded for
+    // another category is built afresh.
+    static void showFor(const QString& categoryCode);
+
+    void load() override;
+    QList<QAction*> menuActions() override;
+
+    // The layout routines and fill routines of the categories.
+    void On16Button();
+    void On9Button();
+    void FillTrans();
+    void FillComm();
+    void FillCC();
+    void FillConversion();
+    void FillWeather();
+    void FillTravel();
+    void FillEvents();
+    void FillServices();
+    void FillEmergency();
+
+    QString builtFor() const { return builtFor_; }
+
+private:
+    void setCaptions(int first, const QStringList& captions);
+    void subjectClicked(int number);
+    void emergencyClicked();
+    void returnToMainMenu();
+
+    QPushButton* btn_[26] = {};  // btn_1 .. btn_25
+    QLabel* lblCat_[5] = {};     // lblCat1 .. lblCat4
+    QLabel* lblTitle_;
+    QPushButton* Command1_;
+    QPushButton* Command2_;
+    QPushButton* Command3_;
+    QAction* mnuclose_;
+    QString builtFor_;
+};

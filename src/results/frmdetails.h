@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class ClickLabel;
+class QLabel;
+class QPushButton;
+class RecordGrid;
+class RecordSource;
+
+// The results screen: one result list under its title and column headings.
+class frmDetails : public Form {
+    Q_OBJECT
+public:
+    frmDetails();
+
+    // Shows the results screen: loads it with the list the shared state
+    // names, or brings the loaded one to the front.
+    static void showList();
+    // A new list is asked for: a results screen still loaded with an
+    // earlier list (hidden behind its entry) is put away unseen, so that the
+    // new list loads afresh.
+    static void discardForNewList();
+
+    void load() override;
+    void unloading() override;
+
+    // The key column and the detail select of a grid layout.
+    static int keyColumn(int gridKind);
+    static QString detailSelectHead(int gridKind);
+
+private:
+    void applyLayout(int gridKind);
+    void lineClicked(int row);
+    void returnClicked();
+    void sortBy(ClickLabel* heading);
+    QString sortedSql(ClickLabel* heading, bool* changed) const;
+
+    QLabel* lblSubSection_;
+    ClickLabel* Label2_;
+    ClickLabel* Label7_;
+    ClickLabel* Label6_;
+    ClickLabel* Label5_;
+    ClickLabel* Label3_;
+    RecordGrid* MSFlexGrid1_;
+    QLabel* Label4_;
+    QLabel* Label9_;
+    QPushButton* cmdClose_;
+    RecordSource* EmergencyData_;
+};

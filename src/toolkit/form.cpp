@@ -1,0 +1,217 @@
+#include "toolkit/form.h"
+
+#include "app/paths.h"
+#include "toolkit/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<QMdiArea> area;
+QPointer<QWidget> owner;
+QHash<QString, QPointer<Form>> loaded;
+bool ending = false;
+
+}  // namespace
+
+class FormsAccess {
+public:
+    static void setSubWindow(Form* f, QMdiSubWindow* s) { f->subWindow_ = s; }
+    static bool beginUnload(Form* f)
+    {
+        if (f->unloading_)
+            return false;
+        f->unloading_ = true;
+        return true;
+    }
+};
+
+Form::Form(const QString& name, Kind kind, int widthTwips, int heightTwips)
+    : kind_(kind), designSize_(Twips::size(widthTwips, heightTwips))
+{
+    setObjectName(name);
+    if (kind_ == Kind::Window) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setFixedSize(designSize_);
+        setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        setMinimumSize(designSize_);
+    }
+}
+
+void Form::placeAt(int leftTwips, int topTwips)
+{
+    move(Twips::point(leftTwips, topTwips));
+}
+
+void Form::centre()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::setBackgroundPicture(const QString& composedPath)
+{
+    background_ = QPixmap(Paths::resolve(composedPath));
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (background_.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(rect(), background_);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (!ending && FormsAccess::beginUnload(this)) {
+        unloading();
+        loaded.remove(objectName());
+    }
+    event->accept();
+}
+
+namespace Forms {
+
+void setMdiArea(QMdiArea* a)
+{
+    area = a;
+}
+
+QMdiArea* mdiArea()
+{
+    return area;
+}
+
+void setOwner(QWidget* w)
+{
+    owner = w;
+}
+
+Form* find(const QString& name)
+{
+    auto it = loaded.find(name);
+    if (it == loaded.end())
+        return nullptr;
+    if (it->isNull() || (*it)->isUnloading()) {
+        loaded.erase(it);
+        return nullptr;
+    }
+    return *it;
+}
+
+void loadAndShow(Form* form)
+{
+    loaded.insert(form->objectName(), form);
+    if (form->kind() == Form::Kind::Child && area) {
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(form->windowTitle());
+        QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        area->addSubWindow(sub);
+        FormsAccess::setSubWindow(form, sub);
+    } else if (form->kind() == Form::Kind::Window && owner) {
+        const Qt::WindowFlags flags = form->windowFlags();
+        form->setParent(owner);
+        form->setWindowFlags(flags);
+    }
+    form->load();
+    if (loaded.value(form->objectName()) == form)
+        show(form);
+    emit form->loadFinished();
+}
+
+void show(Form* form)
+{
+    if (QMdiSubWindow* sub = form->subWindow()) {
+        // Showing a child shows the frame that holds it.
+        if (QWidget* frame = area ? area->window() : nullptr; frame && !frame->isVisible())
+            frame->showMaximized();
+        form->show();
+        sub->showMaximized();
+        if (area)
+            area->setActiveSubWindow(sub);
+    } else {
+        form->show();
+        form->raise();
+        form->activateWindow();
+    }
+}
+
+void hide(Form* form)
+{
+    if (QMdiSubWindow* sub = form->subWindow())
+        sub->hide();
+    else
+        form->hide();
+}
+
+void unload(Form* form)
+{
+    if (!form)
+        return;
+    if (QMdiSubWindow* sub = form->subWindow())
+        sub->close();
+    else
+        form->close();
+}
+
+void discard(Form* form)
+{
+    if (!form)
+        return;
+    FormsAccess::beginUnload(form);
+    loaded.remove(form->objectName());
+    if (QMdiSubWindow* sub = form->subWindow()) {
+        sub->hide();
+        sub->deleteLater();
+    } else {
+        form->hide();
+        form->deleteLater();
+    }
+}
+
+void endProgram()
+{
+    ending = true;
+    QCoreApplication::exit(0);
+}
+
+bool isEnding()
+{
+    return ending;
+}
+
+void unloadAllSilently()
+{
+    const auto forms = loaded.values();
+    loaded.clear();
+    for (const QPointer<Form>& f : forms) {
+        if (!f)
+            continue;
+        if (QMdiSubWindow* sub = f->subWindow())
+            delete sub;
+        else
+            delete f.data();
+    }
+}
+
+}  // namespace Forms

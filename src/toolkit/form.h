@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// One screen of the program. A screen is either not loaded, or loaded and
+// visible or hidden. Child screens live maximised in the main window's MDI
+// area; every other screen is a fixed-size window of its own.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Child, Window };
+
+    // name: the screen's class name (its objectName); size: the design size
+    // (a child) or the client area (a window), in twips.
+    Form(const QString& name, Kind kind, int widthTwips, int heightTwips);
+
+    Kind kind() const { return kind_; }
+
+    // The load step: runs once when the screen is shown while not loaded.
+    virtual void load() {}
+    // The closing step: runs once when the screen is unloaded, whichever way.
+    virtual void unloading() {}
+    // The menu bar of a child screen; empty when it has none of its own.
+    virtual QList<QAction*> menuActions() { return {}; }
+
+    // Places a window screen on the desktop (twips), or centres it.
+    void placeAt(int leftTwips, int topTwips);
+    void centre();
+    void setBackgroundPicture(const QString& composedPath);
+
+    QMdiSubWindow* subWindow() const { return subWindow_; }
+    bool isUnloading() const { return unloading_; }
+
+signals:
+    // Emitted after the load step: record sources open now.
+    void loadFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class FormsAccess;
+    Kind kind_;
+    QSize designSize_;
+    QPixmap background_;
+    QMdiSubWindow* subWindow_ = nullptr;
+    bool unloading_ = false;
+};
+
+// The lifecycle of all screens: one loaded instance per screen class.
+namespace Forms {
+
+void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
+// The window that separate screens stay in front of.
+void setOwner(QWidget* owner);
+
+Form* find(const QString& name);
+void show(Form* form);
+void hide(Form* form);
+void unload(Form* form);
+// Puts a loaded screen away without its closing step.
+void discard(Form* form);
+// Ends the program at once: no further closing step runs.
+void endProgram();
+bool isEnding();
+// Destroys every loaded screen without their closing steps (tests).
+void unloadAllSilently();
+
+// Loads the screen if needed (its load step runs once), then shows it.
+void loadAndShow(Form* fresh);
+
+template <class T> T* instance()
+{
+    return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+template <class T> bool isLoaded()
+{
+    return instance<T>() != nullptr;
+}
+
+template <class T> T* show()
+{
+    if (T* loaded = instance<T>()) {
+        show(loaded);
+        return loaded;
+    }
+    T* fresh = new T;
+    loadAndShow(fresh);
+    return fresh;
+}
+
+}  // namespace Forms

@@ -1,0 +1,74 @@
+#include "toolkit/look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+const char* mappedFamily(const char* family)
+{
+    const QString f = QString::fromLatin1(family);
+    if (f == QLatin1String("MS Sans Serif") || f == QLatin1String("Arial"))
+        return "Liberation Sans";
+    return family;
+}
+
+}  // namespace
+
+namespace Look {
+
+QFont font(const FontSpec& spec)
+{
+    QFont f(QString::fromLatin1(mappedFamily(spec.family)));
+    f.setPointSizeF(spec.points);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    return f;
+}
+
+QFont defaultFont()
+{
+    return font(FontSpec{});
+}
+
+QColor color(quint32 classic)
+{
+    if (classic & 0x80000000u) {
+        const QPalette p = QApplication::palette();
+        switch (classic & 0xFF) {
+        case 0x00: return p.color(QPalette::Button);            // scroll bars
+        case 0x04: return p.color(QPalette::Window);            // menu
+        case 0x05: return p.color(QPalette::Base);              // window
+        case 0x08: return p.color(QPalette::WindowText);        // window text
+        case 0x0B: return p.color(QPalette::Window);            // inactive border
+        case 0x0C: return p.color(QPalette::Dark);              // application workspace
+        case 0x0D: return p.color(QPalette::Highlight);         // highlight
+        case 0x0E: return p.color(QPalette::HighlightedText);   // highlight text
+        case 0x0F: return p.color(QPalette::Button);            // button face
+        default: return p.color(QPalette::Window);
+        }
+    }
+    return QColor(int(classic & 0xFF), int((classic >> 8) & 0xFF), int((classic >> 16) & 0xFF));
+}
+
+void setForeColor(QWidget* widget, quint32 classic)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color(classic));
+    p.setColor(QPalette::ButtonText, color(classic));
+    p.setColor(QPalette::Text, color(classic));
+    widget->setPalette(p);
+}
+
+void setBackColor(QWidget* widget, quint32 classic)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color(classic));
+    p.setColor(QPalette::Button, color(classic));
+    p.setColor(QPalette::Base, color(classic));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace Look

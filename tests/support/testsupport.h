@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/messagebox.h"
+
+#include <QList>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+class frmMain;
+
+// What every screen test starts from: no screen loaded, the shared state
+// at its start values with the paths composed from no settings (so they
+// point at the fixture database), and message boxes that never block.
+namespace TestSupport {
+
+// Resets screens, shared state and boxes; returns the scripted presenter.
+ScriptedPresenter* freshProgram();
+// The one main window of the test program, created on first use.
+frmMain* mainWindow();
+// Clicks a button (or any widget) by its objectName inside a parent.
+void click(QObject* parent, const QString& name);
+// The geometry of a widget in twips: left, top, width, height.
+QList<int> twipsOf(const QWidget* widget);
+
+}  // namespace TestSupport

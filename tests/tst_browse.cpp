@@ -1,0 +1,4 @@
+#include <QTest>
+class T : public QObject { Q_OBJECT private slots: void pending() { QSKIP("pending"); } };
+QTEST_MAIN(T)
+#include "tst_browse.moc"

@@ -1,0 +1,474 @@
+// The database engine: text rules, the program's SQL texts, record sources,
+// bound controls and the common record-view behaviour.
+
+#include "testsupport.h"
+
+#include "app/paths.h"
+#include "app/state.h"
+#include "data/boundcontrols.h"
+#include "data/collation.h"
+#include "data/database.h"
+#include "data/navigationbar.h"
+#include "data/recordsource.h"
+#include "data/recordview.h"
+#include "toolkit/form.h"
+#include "toolkit/pointer.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString fixtureFile()
+{
+    return Paths::resolve(state().databaseFile);
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// A screen with one source, its navigation bar and a bound label.
+class BoundScreen : public Form {
+public:
+    explicit BoundScreen(const QString& sql, RecordView::Departures departures = {})
+        : Form(QStringLiteral("BoundScreen"), Kind::Window, 6000, 3000)
+    {
+        source = new RecordSource(QStringLiteral("datPrimaryRS"), this);
+        source->setRecordSource(sql);
+        RecordView::adopt(source, departures);
+        bar = new NavigationBar(source, this);
+        label = new BoundLabel(this);
+        label->bind(source, QStringLiteral("COMPANY"));
+    }
+    void load() override { source->setDatabaseName(state().databaseFile); }
+    RecordSource* source;
+    NavigationBar* bar;
+    BoundLabel* label;
+};
+
+}  // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { boxes = TestSupport::freshProgram(); }
+
+    void compare_data();
+    void compare();
+    void like_data();
+    void like();
+    void likeInSqlNeverMatchesNull();
+    void germanOrder();
+
+    void programSqlTexts_data();
+    void programSqlTexts();
+    void namesInAnyCase();
+
+    void connectStringFieldsAreParsed();
+    void positionsAndCaptions();
+    void noRowsLeavesLabelsEmpty();
+    void faultsGoToTheDataErrorBox_data();
+    void faultsGoToTheDataErrorBox();
+    void silentDataErrorDeparture();
+    void explicitReopenRaises();
+    void hourglassFromMoveRequestToPositionChange();
+    void comboListRefillsAndKeepsText();
+    void largeResultOpensWithoutWidgetsPerCell();
+    void databaseFileIsNeverWritten();
+
+private:
+    ScriptedPresenter* boxes = nullptr;
+};
+
+void EngineTest::compare_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("case does not count") << "Notfall" << "NOTFALL" << 0;
+    QTest::newRow("umlaut counts") << "ä" << "a" << 1;
+    QTest::newRow("umlaut in any case") << "Ärzte" << "ÄRZTE" << 0;
+    QTest::newRow("a before b") << "Apotheke" << "Bahn" << -1;
+    QTest::newRow("ä sorts with a") << "Ärztedienst" << "Bahn" << -1;
+    QTest::newRow("ß sorts as ss") << "Straße" << "Strast" << -1;
+    QTest::newRow("ß differs from ss like an accent") << "Straße" << "Strasse" << 1;
+    QTest::newRow("empty before text") << "" << "A" << -1;
+}
+
+void EngineTest::compare()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, expected);
+    QCOMPARE(TextRules::compare(a, b), expected);
+}
+
+void EngineTest::like_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("star run") << "München" << "Mü*" << true;
+    QTest::newRow("star in any case") << "MÜNCHEN" << "mü*" << true;
+    QTest::newRow("accent counts") << "Munchen" << "Mü*" << false;
+    QTest::newRow("star alone matches empty") << "" << "*" << true;
+    QTest::newRow("no star is whole text") << "Berlin" << "Ber" << false;
+    QTest::newRow("question mark one char") << "Bonn" << "B?nn" << true;
+    QTest::newRow("hash one digit") << "A7" << "A#" << true;
+    QTest::newRow("hash not a letter") << "AB" << "A#" << false;
+    QTest::newRow("set") << "Köln" << "[KC]öln" << true;
+    QTest::newRow("range") << "d" << "[a-f]" << true;
+    QTest::newRow("negated set") << "Köln" << "[!K]öln" << false;
+    QTest::newRow("literal star in set") << "a*b" << "a[*]b" << true;
+    QTest::newRow("apostrophe value") << "Val d'Isère" << "Val d'*" << true;
+    QTest::newRow("star in the middle") << "Frankfurt am Main" << "Frank*Main" << true;
+}
+
+void EngineTest::like()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(TextRules::like(value, pattern), matches);
+}
+
+void EngineTest::likeInSqlNeverMatchesNull()
+{
+    EngineError error;
+    auto db = Database::open(fixtureFile(), &error);
+    QVERIFY2(db, qPrintable(error.message));
+    RowSet rows = db->query(QStringLiteral("select [company] from [company_qry] where [internet] like '*'"), &error);
+    QVERIFY(!error.failed());
+    for (int r = 0; r < rows.rowCount(); ++r)
+        QVERIFY(rows.text(r, 0) != QLatin1String("Wetter-Ansage"));
+    rows = db->query(QStringLiteral("select [company] from [company_qry] where [CityName] like 'val d''*'"), &error);
+    QCOMPARE(rows.rowCount(), 2);
+}
+
+void EngineTest::germanOrder()
+{
+    EngineError error;
+    auto db = Database::open(fixtureFile(), &error);
+    QVERIFY(db);
+    const RowSet rows = db->query(QStringLiteral("select [company] from [company_qry] where [cat] = 'tr' order by [company]"), &error);
+    QStringList names;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        names << rows.text(r, 0);
+    QCOMPARE(names, (QStringList{"Abschleppdienst Kaiser", "ADAC Pannenhilfe", "Avis Autovermietung",
+                                 "Hertz Autovermietung", "ÖAMTC Notruf", "Sixt Autovermietung"}));
+}
+
+void EngineTest::programSqlTexts_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("columns");
+    const QStringList kind1 = {"company", "address", "CityName", "CityDialCode", "Phoneno", "PhoneClass", "phoneid"};
+    const QStringList kind2 = {"company", "memo", "CityName", "CityDialCode", "Phoneno", "PhoneClass", "phoneid"};
+    QTest::newRow("kind 1 list")
+        << "select  [company], [address],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where  [CAT] = 'TR'and [TYPE] ='A' order by [company]"
+        << kind1;
+    QTest::newRow("kind 3 emergency")
+        << "select  [company], [memo], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where [phoneclass] = 'Notfall' and [cat] = 'CM' order by [company]"
+        << QStringList{"company", "memo", "CityDialCode", "Phoneno", "PhoneClass", "phoneid"};
+    QTest::newRow("kind 4")
+        << "select  [company], [memo], [fax],[PhoneClass],[phoneid] from [company_qry]where  [CAT] = 'CM'and [TYPE] ='J' order by [company]"
+        << QStringList{"company", "memo", "fax", "PhoneClass", "phoneid"};
+    QTest::newRow("kind 5")
+        << "select  [company], [memo], [internet],[phoneid] from [company_qry]where [Internet] <> '' order by [company]"
+        << QStringList{"company", "memo", "internet", "phoneid"};
+    QTest::newRow("all emergencies")
+        << "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] where [phoneclass]= 'Notfall' and [cat] <>'sc'  order by [company]"
+        << kind2;
+    QTest::newRow("search")
+        << "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where  ([index1] = 'Auto'  and [cityname] like 'Ber*') order by [company]"
+        << kind2;
+    QTest::newRow("sorted search")
+        << "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ([index2] = 'Polizei' ) order by citydialcode"
+        << kind2;
+    QTest::newRow("embassies")
+        << "select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] from [company_qry] where ([company] like 'Frankreich*'and (([index1] = 'Botschaften') or ([index1] = 'Konsulate')))"
+        << QStringList{"company", "address", "CityName", "citydialcode", "Phoneno", "phoneclass", "phoneid"};
+    QTest::newRow("detail select")
+        << "select[phoneid],[CityDialCode],[CityCode],[phonetype],[fax],[internet],[comment], [memo], [company], [comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], [quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = 17"
+        << QStringList{"phoneid", "CityDialCode", "CityCode", "phonetype", "fax", "internet", "comment", "memo",
+                       "company", "comment", "Quality", "PriceQuality", "type", "cityname", "address", "Phoneno",
+                       "PhoneClass", "comment", "quality", "pricequality", "phoneclass"};
+    QTest::newRow("company search")
+        << "select[phoneid],[phonetype],[CityDialCode],[CityCode],[fax],[internet],[comment], [memo], [company], [comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], [quality], [pricequality] from [company_qry] where company = 'Dino''s Party Service'and [cat] = 'SV'and [type] = 'J'"
+        << QStringList{"phoneid", "phonetype", "CityDialCode", "CityCode", "fax", "internet", "comment", "memo",
+                       "company", "comment", "Quality", "PriceQuality", "type", "cityname", "address", "Phoneno",
+                       "PhoneClass", "comment", "quality", "pricequality"};
+    QTest::newRow("company list") << "select distinct[company] from [company_qry] where [cat] = 'TR'and [type] = 'A'"
+                                  << QStringList{"company"};
+    QTest::newRow("first box") << "select distinct [index1] from indexes where [index1] <> '' order by [index1]" << QStringList{"index1"};
+    QTest::newRow("first box by city") << "select distinct [index1] from indexes where [cityname]like 'Ber*'" << QStringList{"index1"};
+    QTest::newRow("second box by city") << "select distinct [index2] from indexes where [cityname] like'Ber*'" << QStringList{"index2"};
+    QTest::newRow("second box by term") << "select distinct [index2] from indexes where [index1] ='Auto'" << QStringList{"index2"};
+    QTest::newRow("city box by both") << "select distinct [cityname] from indexes where [cityname] <> '' and [index1] = 'Auto'and [index2]= 'Pannenhilfe'" << QStringList{"cityname"};
+    QTest::newRow("problem areas") << "select distinct[Problemfälle] from [Problems] order by [Problemfälle]" << QStringList{"Problemfälle"};
+    QTest::newRow("exact problems") << "select distinct [Problemfälle2] from [Problems] where [Problemfälle] ='Auto'" << QStringList{"Problemfälle2"};
+    QTest::newRow("countries") << "select * from [Paß_Gesundheit_Visum_Strom] Order by [Land]"
+                               << QStringList{"Land", "Pass", "Visum", "Malaria", "Gelbfieber", "Stromspannung"};
+    QTest::newRow("country lookup") << "select * from [Paß_Gesundheit_Visum_Strom] where land = 'Ägypten'"
+                                    << QStringList{"Land", "Pass", "Visum", "Malaria", "Gelbfieber", "Stromspannung"};
+    QTest::newRow("embassies abroad") << "select * from [German embassies]" << QStringList{"CountryCode", "cityname", "phoneno", "Memo"};
+    QTest::newRow("fair years") << "select distinct jahr from [Messetermine] " << QStringList{"Jahr"};
+    QTest::newRow("fairs 1998") << "select [Company],[Anfang],[Ende],[CityName],[Memo], [ID] from [Messetermine] where [Jahr]='1998' order by [Company]"
+                                << QStringList{"Company", "Anfang", "Ende", "CityName", "Memo", "ID"};
+    QTest::newRow("fairs of a year") << "select [Company],[Anfang],[Ende],[CityName],[Memo] from [Messetermine] where [Jahr]='2000' order by [Company]"
+                                     << QStringList{"Company", "Anfang", "Ende", "CityName", "Memo"};
+    QTest::newRow("fair organisers") << "select * from [Messegesellschaften]"
+                                     << QStringList{"Company", "citycode", "Cityname", "Phone", "Fax", "telex", "Address", "memo"};
+    QTest::newRow("holidays") << "Select [1997], [1998], [1999]from redletterdays" << QStringList{"1997", "1998", "1999"};
+    QTest::newRow("school holidays")
+        << "SELECT [Weihnachten 97/98], [Frühjahr 98], [Ostern 98], [Pfingsten 98], [Sommer 98], [Herbst 98], [Weihnachten 98/99] from [schulferien Deutschland]"
+        << QStringList{"Weihnachten 97/98", "Frühjahr 98", "Ostern 98", "Pfingsten 98", "Sommer 98", "Herbst 98", "Weihnachten 98/99"};
+    QTest::newRow("european holidays")
+        << "select [Datum], [Feiertag],[A],[B],[CH],[DK],[E],[F],[FIN],[GB*],[GB**],[GR],[I],[IRL],[IS],[L],[NL],[N],[P],[S],[TR] from [Sheet1] order by [ID]"
+        << QStringList{"Datum", "Feiertag", "A", "B", "CH", "DK", "E", "F", "FIN", "GB*", "GB**", "GR", "I", "IRL", "IS", "L", "NL", "N", "P", "S", "TR"};
+    QStringList nineteen;
+    for (int i = 1; i <= 19; ++i)
+        nineteen << QString::number(i);
+    QTest::newRow("access codes")
+        << "select [1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13],[14],[15],[16],[17],[18],[19] from [Area code Inter]"
+        << nineteen;
+    QTest::newRow("codes abroad") << "select [Land],[Deutschland/Ausland] from [Vorwahlen]where [land]<> '' Order by [Land]"
+                                  << QStringList{"Land", "Deutschland/Ausland"};
+    QTest::newRow("codes to germany") << "select [Land2],[Ausland/Deutschland] from [Vorwahlen]where [land2]<> '' Order by [Land2]"
+                                      << QStringList{"Land2", "Ausland/Deutschland"};
+}
+
+void EngineTest::programSqlTexts()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, columns);
+    EngineError error;
+    auto db = Database::open(fixtureFile(), &error);
+    QVERIFY(db);
+    const RowSet rows = db->query(sql, &error);
+    QVERIFY2(!error.failed(), qPrintable(error.message));
+    // Names match in any letter case; the engine reports the schema's spelling.
+    QStringList lower;
+    for (const QString& c : rows.columns())
+        lower << c.toLower();
+    for (QString& c : columns)
+        c = c.toLower();
+    QCOMPARE(lower, columns);
+}
+
+void EngineTest::namesInAnyCase()
+{
+    EngineError error;
+    auto db = Database::open(fixtureFile(), &error);
+    const RowSet rows = db->query(QStringLiteral("select [PHONENO], [CityName] from [COMPANY_QRY] where [PhoneClass] = 'NOTFALL' and [CAT] = 'em'"), &error);
+    QVERIFY2(!error.failed(), qPrintable(error.message));
+    QCOMPARE(rows.rowCount(), 2);
+    QCOMPARE(rows.columnIndex(QStringLiteral("phoneno")), 0);
+}
+
+void EngineTest::connectStringFieldsAreParsed()
+{
+    RecordSource source(QStringLiteral("DataMainSrch"));
+    source.setConnect(state().connectString);
+    QCOMPARE(source.connectField(QStringLiteral("uid")), QStringLiteral("admin"));
+    QCOMPARE(source.connectField(QStringLiteral("READONLY")), QStringLiteral("true"));
+    QCOMPARE(source.connectField(QStringLiteral("database")), state().databaseFile);
+    // The connect string alone names the file; user and password are ignored.
+    source.setRecordSource(QStringLiteral("select [index1] from indexes"));
+    source.refresh();
+    QCOMPARE(source.rowCount(), 10);
+}
+
+void EngineTest::positionsAndCaptions()
+{
+    auto* screen = new BoundScreen(QStringLiteral("select * from [company_qry] where [cat] = 'FX' order by [company]"));
+    Forms::loadAndShow(screen);
+    RecordSource* s = screen->source;
+    QCOMPARE(s->absolutePosition(), 0);
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 1"));
+    QCOMPARE(screen->label->text(), QStringLiteral("Firma 01"));
+    s->moveNext();
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 2"));
+    TestSupport::click(screen->bar, QStringLiteral("moveLast"));
+    QCOMPARE(s->absolutePosition(), 24);
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 25"));
+    QCOMPARE(screen->label->text(), QStringLiteral("Firma 25"));
+    s->moveNext();  // stays on the last row
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 25"));
+    TestSupport::click(screen->bar, QStringLiteral("moveFirst"));
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 1"));
+    s->movePrevious();
+    QCOMPARE(s->absolutePosition(), 0);
+    QVERIFY(boxes->shown.isEmpty());
+}
+
+void EngineTest::noRowsLeavesLabelsEmpty()
+{
+    auto* screen = new BoundScreen(QStringLiteral("select * from [company_qry] where [cat] = 'none'"));
+    Forms::loadAndShow(screen);
+    QCOMPARE(screen->source->absolutePosition(), -1);
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 0"));
+    QCOMPARE(screen->label->text(), QString());
+    QCOMPARE(screen->source->fieldText(QStringLiteral("company")), QString());
+}
+
+void EngineTest::faultsGoToTheDataErrorBox_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("databaseFile");
+    QTest::addColumn<QString>("messagePart");
+    QTest::newRow("missing table") << "select * from [no such table]" << QString() << "no such table";
+    QTest::newRow("missing column") << "select [nothing] from [company_qry]" << QString() << "nothing";
+    QTest::newRow("missing file") << "select * from [company_qry]" << "c:\\nowhere\\mandata.mdb" << "nowhere";
+    QTest::newRow("not a database") << "select * from [company_qry]" << "NOT_A_DB" << "keine gültige Datenbank";
+}
+
+void EngineTest::faultsGoToTheDataErrorBox()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, databaseFile);
+    QFETCH(QString, messagePart);
+    QTemporaryDir dir;
+    if (databaseFile == QLatin1String("NOT_A_DB")) {
+        databaseFile = dir.filePath(QStringLiteral("broken.mdb"));
+        QFile f(databaseFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    auto* screen = new BoundScreen(sql);
+    if (!databaseFile.isEmpty())
+        state().databaseFile = databaseFile;
+    Forms::loadAndShow(screen);
+    QCOMPARE(boxes->shown.size(), 1);
+    const MessageBoxRequest box = boxes->shown.first();
+    QVERIFY2(box.text.startsWith(QLatin1String("Data error event hit err:")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(messagePart, Qt::CaseInsensitive) || box.text.contains(QLatin1String("gibt es")), qPrintable(box.text));
+    QCOMPARE(box.style, int(Msg::OKOnly));
+    QCOMPARE(box.title, QStringLiteral("VALDO '97 TRELVIK"));
+    QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 0"));
+    QVERIFY(screen->isVisible());
+    Database::closeAll();
+}
+
+void EngineTest::silentDataErrorDeparture()
+{
+    auto* screen = new BoundScreen(QStringLiteral("select * from [gone]"), {.positionCaption = false, .dataErrorBox = false});
+    Forms::loadAndShow(screen);
+    QVERIFY(boxes->shown.isEmpty());
+    QCOMPARE(screen->bar->caption(), QStringLiteral(" "));
+}
+
+void EngineTest::explicitReopenRaises()
+{
+    auto* screen = new BoundScreen(QStringLiteral("select * from [company_qry] where [cat] = 'FX'"));
+    Forms::loadAndShow(screen);
+    screen->source->setRecordSource(QStringLiteral("select * from [gone]"));
+    QVERIFY_THROWS_EXCEPTION(DataAccessError, screen->source->refresh());
+    QVERIFY(boxes->shown.isEmpty());
+    // The rows shown before stay.
+    QCOMPARE(screen->source->rowCount(), 25);
+}
+
+void EngineTest::hourglassFromMoveRequestToPositionChange()
+{
+    auto* screen = new BoundScreen(QStringLiteral("select * from [company_qry] where [cat] = 'FX'"));
+    Forms::loadAndShow(screen);
+    QList<MousePointer::Shape> during;
+    connect(screen->source, &RecordSource::willAction, this, [&](int action, int*) {
+        QCOMPARE(action, int(RecordSource::MoveNext));
+        during << MousePointer::current();
+    });
+    TestSupport::click(screen->bar, QStringLiteral("moveNext"));
+    QCOMPARE(during, QList<MousePointer::Shape>{MousePointer::Hourglass});
+    QCOMPARE(MousePointer::current(), MousePointer::Default);
+    MousePointer::set(MousePointer::Hourglass);
+    Forms::unload(screen);
+    QCOMPARE(MousePointer::current(), MousePointer::Default);
+}
+
+void EngineTest::comboListRefillsAndKeepsText()
+{
+    RecordSource source(QStringLiteral("DataMainSrch"));
+    source.setDatabaseName(state().databaseFile);
+    BoundComboBox box;
+    box.bindList(&source, QStringLiteral("index1"));
+    box.setText(QStringLiteral("Party"));
+    source.setRecordSource(QStringLiteral("select distinct [index1] from indexes where [index1] <> '' order by [index1]"));
+    source.refresh();
+    QCOMPARE(box.entries(), (QStringList{"Auto", "Notfall", "Party", "Telefon"}));
+    QCOMPARE(box.text(), QStringLiteral("Party"));
+    source.setRecordSource(QStringLiteral("select distinct [index1] from indexes where [index2]= 'Polizei'"));
+    source.refresh();
+    QCOMPARE(box.entries(), QStringList{"Notfall"});
+}
+
+void EngineTest::largeResultOpensWithoutWidgetsPerCell()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.mdb"));
+    {
+        EngineError error;
+        auto db = Database::create(file, &error);
+        QVERIFY(db);
+        QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        QVERIFY(db->execute(QString::fromUtf8(schema.readAll()), &error));
+        QVERIFY(db->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+            "INSERT INTO entries (phoneid, company, memo, CityName, CityDialCode, Phoneno, PhoneClass, cat, type) "
+            "SELECT i, 'Firma ' || printf('%06d', i), 'Memo', 'Berlin', '(0 30)', i, 'Service', 'TR', 'A' FROM n"), &error));
+    }
+    state().databaseFile = file;
+    QElapsedTimer timer;
+    timer.start();
+    RecordSource source(QStringLiteral("EmergencyData"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where  [CAT] = 'TR'and [TYPE] ='A' order by [company]"));
+    RecordGrid grid;
+    grid.resize(700, 260);
+    grid.bind(&source, RecordGrid::NoHeading);
+    source.refresh();
+    grid.show();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("100000 rows opened and shown in %lld ms", elapsed);
+    QCOMPARE(grid.model()->rowCount(), 100000);
+    QCOMPARE(grid.cellText(0, 0), QStringLiteral("Firma 000001"));
+    QCOMPARE(grid.cellText(99999, 6), QStringLiteral("100000"));
+    QVERIFY(grid.findChildren<QWidget*>().size() < 50);
+    QVERIFY2(elapsed < 5000, "opening a large list must stay fast");
+    Database::closeAll();
+}
+
+void EngineTest::databaseFileIsNeverWritten()
+{
+    const QString file = fixtureFile();
+    const QByteArray before = digest(file);
+    QVERIFY(!before.isEmpty());
+    Database::closeAll();
+    EngineError error;
+    auto db = Database::open(file, &error);
+    QVERIFY(db);
+    db->query(QStringLiteral("select * from [company_qry] order by [company]"), &error);
+    QVERIFY(!db->execute(QStringLiteral("delete from entries"), &error));
+    QVERIFY(error.failed());
+    QVERIFY(!db->execute(QStringLiteral("create table x (a)"), &error));
+    db.reset();
+    Database::closeAll();
+    QCOMPARE(digest(file), before);
+    QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+}
+
+QTEST_MAIN(EngineTest)
+#include "tst_engine.moc"
