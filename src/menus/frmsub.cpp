@@ -28,7 +28,6 @@ frmsub::frmsub()
 {
     setWindowTitle(QString());
     Look::setBackColor(this, 0x80000005);
-    Look::setForeColor(this, 0x00E0E0E0);
     setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
     ScreenBuilder b(this);
 

@@ -156,22 +156,45 @@ void show(Form* form)
     }
 }
 
+namespace {
+
+// Child screens live maximised: the one that comes to the front stays so.
+void maximiseFrontChild()
+{
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if ((*it)->isVisible()) {
+            (*it)->showMaximized();
+            area->setActiveSubWindow(*it);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void hide(Form* form)
 {
-    if (QMdiSubWindow* sub = form->subWindow())
+    if (QMdiSubWindow* sub = form->subWindow()) {
         sub->hide();
-    else
+        maximiseFrontChild();
+    } else {
         form->hide();
+    }
 }
 
 void unload(Form* form)
 {
     if (!form)
         return;
-    if (QMdiSubWindow* sub = form->subWindow())
+    if (QMdiSubWindow* sub = form->subWindow()) {
         sub->close();
-    else
+        maximiseFrontChild();
+    } else {
         form->close();
+    }
 }
 
 void discard(Form* form)

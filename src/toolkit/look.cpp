@@ -1,5 +1,6 @@
 #include "toolkit/look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -63,12 +64,15 @@ void setForeColor(QWidget* widget, quint32 classic)
 
 void setBackColor(QWidget* widget, quint32 classic)
 {
+    // Only the widget's own face: a screen's colour does not reach its buttons.
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color(classic));
-    p.setColor(QPalette::Button, color(classic));
-    p.setColor(QPalette::Base, color(classic));
+    if (qobject_cast<QAbstractButton*>(widget)) {
+        p.setColor(QPalette::Button, color(classic));
+    } else {
+        p.setColor(QPalette::Window, color(classic));
+        widget->setAutoFillBackground(true);
+    }
     widget->setPalette(p);
-    widget->setAutoFillBackground(true);
 }
 
 }  // namespace Look
