@@ -1,4 +1,231 @@
+// Start-up: settings, composed paths, path resolution, the main window.
+
+#include "testsupport.h"
+
+#include "app/frmmain.h"
+#include "app/frmsplash2.h"
+#include "app/module1.h"
+#include "app/paths.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "menus/frmcont.h"
+#include "menus/frmsub.h"
+#include "results/frmdetails.h"
+#include "toolkit/form.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void pending() { QSKIP("pending"); } };
-QTEST_MAIN(T)
+
+namespace {
+
+// Writes INI files into a fresh settings folder for one test.
+class SettingsFolder {
+public:
+    SettingsFolder()
+    {
+        previous_ = qgetenv("LUMENO_SETTINGS_DIR");
+        qputenv("LUMENO_SETTINGS_DIR", dir_.path().toUtf8());
+    }
+    ~SettingsFolder() { qputenv("LUMENO_SETTINGS_DIR", previous_); }
+    void write(const QString& application, const QByteArray& text)
+    {
+        QFile f(dir_.filePath(application + QStringLiteral(".ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+    QByteArray read(const QString& application) const
+    {
+        QFile f(dir_.filePath(application + QStringLiteral(".ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+QStringList menuTexts()
+{
+    QStringList out;
+    for (QAction* a : TestSupport::mainWindow()->menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { boxes = TestSupport::freshProgram(); }
+
+    void composedPaths_data();
+    void composedPaths();
+    void resolvedPaths_data();
+    void resolvedPaths();
+    void windowGeometryFromSettings_data();
+    void windowGeometryFromSettings();
+    void splashLabels();
+    void menuBarFollowsTheActiveScreen();
+    void reportWithNothingCollected();
+
+private:
+    ScriptedPresenter* boxes = nullptr;
+};
+
+void StartupTest::composedPaths_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("databaseFile");
+    QTest::addColumn<QString>("programFolder");
+    QTest::newRow("no settings") << QByteArray() << "c:\\trelvik\\database\\mandata.mdb" << "c:\\trelvik";
+    QTest::newRow("custom folders")
+        << QByteArray("[Options]\nDBLocation=d:\\daten\\valdo\nProgLocation=d:\\programme\\valdo\n")
+        << "d:\\daten\\valdo\\mandata.mdb" << "d:\\programme\\valdo";
+    QTest::newRow("trailing backslash doubles")
+        << QByteArray("[Options]\nDBLocation=c:\\trelvik\\database\\\nProgLocation=c:\\trelvik\\\n")
+        << "c:\\trelvik\\database\\\\mandata.mdb" << "c:\\trelvik\\";
+    QTest::newRow("empty values are used")
+        << QByteArray("[Options]\nDBLocation=\nProgLocation=\n") << "\\mandata.mdb" << "";
+    QTest::newRow("other section is not read")
+        << QByteArray("[Other]\nDBLocation=x:\\\n") << "c:\\trelvik\\database\\mandata.mdb" << "c:\\trelvik";
+    QTest::newRow("key in any case") << QByteArray("[options]\ndblocation = e:\\db\n") << "e:\\db\\mandata.mdb"
+                                     << "c:\\trelvik";
+}
+
+void StartupTest::composedPaths()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, databaseFile);
+    QFETCH(QString, programFolder);
+    SettingsFolder settings;
+    if (!ini.isEmpty())
+        settings.write(QStringLiteral("VALDO"), ini);
+    resetState();
+    Module1::composePaths();
+    const SharedState& s = state();
+    QCOMPARE(s.databaseFile, databaseFile);
+    QCOMPARE(s.programFolder, programFolder);
+    QCOMPARE(s.connectString, QStringLiteral("MS Access;DATABASE=") + databaseFile
+                                  + QStringLiteral(";UID=admin;PWD=mopal;exclusive = true;readonly = true"));
+    QCOMPARE(s.testedPicturePath, programFolder + QStringLiteral("\\graphics\\tested2.bmp"));
+    QCOMPARE(s.programFolder + QStringLiteral("\\Reports\\mail.rpt"),
+             programFolder + QStringLiteral("\\Reports\\mail.rpt"));
+    // Nothing is ever written to the settings.
+    QCOMPARE(settings.files().size(), ini.isEmpty() ? 0 : 1);
+    if (!ini.isEmpty())
+        QCOMPARE(settings.read(QStringLiteral("VALDO")), ini);
+}
+
+void StartupTest::resolvedPaths_data()
+{
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("local");
+    const QString root = Paths::driveRoot();
+    QTest::newRow("drive letter") << "c:\\trelvik\\database\\mandata.mdb" << root + "/drive_c/trelvik/database/mandata.mdb";
+    QTest::newRow("upper-case drive") << "D:\\x\\y.rpt" << root + "/drive_d/x/y.rpt";
+    QTest::newRow("doubled backslash") << "c:\\trelvik\\\\Reports\\mail.rpt" << root + "/drive_c/trelvik/Reports/mail.rpt";
+    QTest::newRow("local folder") << "/srv/trelvik\\graphics\\tested2.bmp" << "/srv/trelvik/graphics/tested2.bmp";
+    QTest::newRow("empty folder") << "\\mandata.mdb" << "/mandata.mdb";
+}
+
+void StartupTest::resolvedPaths()
+{
+    QFETCH(QString, composed);
+    QFETCH(QString, local);
+    QCOMPARE(Paths::resolve(composed), local);
+}
+
+void StartupTest::windowGeometryFromSettings_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("defaults") << QByteArray() << Twips::rect(1000, 1000, 6500, 6500);
+    QTest::newRow("stored") << QByteArray("[Settings]\nMainLeft=1500\nMainTop=300\nMainWidth=9000\nMainHeight=7500\n")
+                            << Twips::rect(1500, 300, 9000, 7500);
+    QTest::newRow("not a number falls back")
+        << QByteArray("[Settings]\nMainLeft=links\nMainTop=\nMainWidth=9000\nMainHeight=7x\n")
+        << Twips::rect(1000, 1000, 9000, 6500);
+}
+
+void StartupTest::windowGeometryFromSettings()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QRect, bounds);
+    SettingsFolder settings;
+    if (!ini.isEmpty())
+        settings.write(QStringLiteral("VALDO '97 TRELVIK"), ini);
+    {
+        frmMain fresh;
+        fresh.load();
+        QVERIFY(fresh.windowState() & Qt::WindowMaximized);
+        QCOMPARE(fresh.normalGeometry(), bounds);
+        Forms::unloadAllSilently();
+    }
+    Forms::setMdiArea(TestSupport::mainWindow()->mdiArea());
+    Forms::setOwner(TestSupport::mainWindow());
+    frmMain* main = TestSupport::mainWindow();
+    main->load();
+    // A maximised child adds its caption to the frame's in brackets.
+    QVERIFY(main->windowTitle().startsWith(QStringLiteral("VALDO'98 Trelvik's Lumeno")));
+    QVERIFY(Forms::isLoaded<frmCont>());
+    QVERIFY(Forms::instance<frmCont>()->isVisible());
+    QCOMPARE(settings.files().size(), ini.isEmpty() ? 0 : 1);
+}
+
+void StartupTest::splashLabels()
+{
+    frmSplash2 splash;
+    QCOMPARE(splash.size(), Twips::size(7455, 3645));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    const struct { const char* name; const char* text; QRect place; } labels[] = {
+        {"Label2", "... darauf kann man sich verlassen!", Twips::rect(1200, 1920, 6855, 495)},
+        {"Label1", "Stand 10/97", Twips::rect(5520, 2880, 1815, 375)},
+        {"Label4", "Alle Angaben ohne Gewähr.", Twips::rect(675, 3240, 3255, 255)},
+    };
+    for (const auto& l : labels) {
+        auto* label = splash.findChild<QLabel*>(QString::fromLatin1(l.name));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf8(l.text));
+        QCOMPARE(label->geometry(), l.place);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), l.name);
+    }
+}
+
+void StartupTest::menuBarFollowsTheActiveScreen()
+{
+    TestSupport::mainWindow()->showMainMenu();
+    QCOMPARE(menuTexts(), QStringList{"Report"});
+    TestSupport::click(Forms::instance<frmCont>(), QStringLiteral("btn_Cont1"));
+    QCOMPARE(menuTexts(), QStringList{" "});
+    QVERIFY(!TestSupport::mainWindow()->menuBar()->actions().first()->isEnabled());
+    TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("btn_1"));
+    QVERIFY(Forms::isLoaded<frmDetails>());
+    QCOMPARE(menuTexts(), QStringList{"&VALDO'98"});
+    // The frame's own item brings the main menu back to the front.
+    TestSupport::mainWindow()->menuBar()->actions().first()->trigger();
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmCont"));
+    QCOMPARE(menuTexts(), QStringList{"Report"});
+}
+
+void StartupTest::reportWithNothingCollected()
+{
+    TestSupport::mainWindow()->showMainMenu();
+    QAction* report = TestSupport::mainWindow()->menuBar()->actions().first();
+    report->trigger();
+    QCOMPARE(boxes->shown.size(), 1);
+    QCOMPARE(boxes->shown.first().text, QStringLiteral("Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!"));
+    QCOMPARE(boxes->shown.first().style, Msg::OKOnly | Msg::Information);
+    QCOMPARE(boxes->shown.first().title, QStringLiteral("Druckliste"));
+}
+
+QTEST_MAIN(StartupTest)
 #include "tst_startup.moc"

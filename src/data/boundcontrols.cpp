@@ -1,6 +1,7 @@
 #include "data/boundcontrols.h"
 
 #include "data/recordsource.h"
+#include "toolkit/look.h"
 #include "toolkit/twips.h"
 
 #include <QHeaderView>
@@ -49,6 +50,7 @@ void BoundTextBox::pull()
 BoundComboBox::BoundComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    setFont(Look::defaultFont());
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);

@@ -44,7 +44,7 @@ Form::Form(const QString& name, Kind kind, int widthTwips, int heightTwips)
         setFixedSize(designSize_);
         setAttribute(Qt::WA_DeleteOnClose);
     } else {
-        setMinimumSize(designSize_);
+        resize(designSize_);
     }
 }
 
@@ -225,6 +225,7 @@ bool isEnding()
 
 void unloadAllSilently()
 {
+    ending = false;
     const auto forms = loaded.values();
     loaded.clear();
     for (const QPointer<Form>& f : forms) {

@@ -1,5 +1,6 @@
 #include "toolkit/screenbuilder.h"
 
+#include "toolkit/button.h"
 #include "toolkit/twips.h"
 
 #include <QFrame>
@@ -14,7 +15,7 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
 QPushButton* ScreenBuilder::button(const QString& name, const QString& caption, int left, int top,
                                    int width, int height, const FontSpec& font)
 {
-    auto* b = place(new QPushButton(caption), name, left, top, width, height);
+    auto* b = place(new Button(caption), name, left, top, width, height);
     b->setFont(Look::font(font));
     b->setAutoDefault(false);
     return b;
