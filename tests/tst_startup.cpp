@@ -171,7 +171,6 @@ void StartupTest::windowGeometryFromSettings()
         Forms::unloadAllSilently();
     }
     Forms::setMdiArea(TestSupport::mainWindow()->mdiArea());
-    Forms::setOwner(TestSupport::mainWindow());
     frmMain* main = TestSupport::mainWindow();
     main->load();
     // A maximised child adds its caption to the frame's in brackets.

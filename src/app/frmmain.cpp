@@ -41,7 +41,6 @@ frmMain::frmMain()
     area_->setBackground(Look::color(0x8000000C));
     setCentralWidget(area_);
     Forms::setMdiArea(area_);
-    Forms::setOwner(this);
 
     mnuViewTrelvik_ = new QAction(QStringLiteral("&VALDO'98"), this);
     mnuViewTrelvik_->setObjectName(QStringLiteral("mnuViewTrelvik"));

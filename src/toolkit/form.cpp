@@ -16,7 +16,6 @@
 namespace {
 
 QPointer<QMdiArea> area;
-QPointer<QWidget> owner;
 QHash<QString, QPointer<Form>> loaded;
 bool ending = false;
 
@@ -100,11 +99,6 @@ QMdiArea* mdiArea()
     return area;
 }
 
-void setOwner(QWidget* w)
-{
-    owner = w;
-}
-
 Form* find(const QString& name)
 {
     auto it = loaded.find(name);
@@ -128,10 +122,6 @@ void loadAndShow(Form* form)
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         area->addSubWindow(sub);
         FormsAccess::setSubWindow(form, sub);
-    } else if (form->kind() == Form::Kind::Window && owner) {
-        const Qt::WindowFlags flags = form->windowFlags();
-        form->setParent(owner);
-        form->setWindowFlags(flags);
     }
     form->load();
     if (loaded.value(form->objectName()) == form)
@@ -143,12 +133,19 @@ void show(Form* form)
 {
     if (QMdiSubWindow* sub = form->subWindow()) {
         // Showing a child shows the frame that holds it.
-        if (QWidget* frame = area ? area->window() : nullptr; frame && !frame->isVisible())
+        // Showing a child shows the frame that holds it, in front of the
+        // separate windows.
+        QWidget* frame = area ? area->window() : nullptr;
+        if (frame && !frame->isVisible())
             frame->showMaximized();
         form->show();
         sub->showMaximized();
         if (area)
             area->setActiveSubWindow(sub);
+        if (frame) {
+            frame->raise();
+            frame->activateWindow();
+        }
     } else {
         form->show();
         form->raise();

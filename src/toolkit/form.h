@@ -58,8 +58,6 @@ namespace Forms {
 
 void setMdiArea(QMdiArea* area);
 QMdiArea* mdiArea();
-// The window that separate screens stay in front of.
-void setOwner(QWidget* owner);
 
 Form* find(const QString& name);
 void show(Form* form);
