@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -49,11 +51,17 @@ public:
         bar = new NavigationBar(source, this);
         label = new BoundLabel(this);
         label->bind(source, QStringLiteral("COMPANY"));
+        textBox = new BoundTextBox(this);
+        textBox->bind(source, QStringLiteral("memo"));
+        grid = new RecordGrid(this);
+        grid->bind(source, RecordGrid::ColumnNames);
     }
     void load() override { source->setDatabaseName(state().databaseFile); }
     RecordSource* source;
     NavigationBar* bar;
     BoundLabel* label;
+    BoundTextBox* textBox;
+    RecordGrid* grid;
 };
 
 }  // namespace
@@ -297,7 +305,16 @@ void EngineTest::positionsAndCaptions()
     QCOMPARE(s->absolutePosition(), 0);
     QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 1"));
     QCOMPARE(screen->label->text(), QStringLiteral("Firma 01"));
+    QCOMPARE(screen->textBox->text(), QStringLiteral("Zeile 1"));
+    QCOMPARE(screen->grid->model()->rowCount(), 25);
+    QCOMPARE(screen->grid->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("company"));
+    QVERIFY(!screen->grid->horizontalHeader()->isHidden());
+    QSignalSpy labelChanges(screen->label, &BoundLabel::valueChanged);
     s->moveNext();
+    QCOMPARE(labelChanges.size(), 1);
+    s->moveNext();
+    s->movePrevious();
+    QCOMPARE(labelChanges.size(), 3);
     QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 2"));
     TestSupport::click(screen->bar, QStringLiteral("moveLast"));
     QCOMPARE(s->absolutePosition(), 24);
@@ -319,6 +336,8 @@ void EngineTest::noRowsLeavesLabelsEmpty()
     QCOMPARE(screen->source->absolutePosition(), -1);
     QCOMPARE(screen->bar->caption(), QStringLiteral("Record: 0"));
     QCOMPARE(screen->label->text(), QString());
+    QCOMPARE(screen->textBox->text(), QString());
+    QCOMPARE(screen->grid->model()->rowCount(), 0);
     QCOMPARE(screen->source->fieldText(QStringLiteral("company")), QString());
 }
 

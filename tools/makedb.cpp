@@ -4,6 +4,7 @@
 #include "data/database.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,5 +143,11 @@ int main(int argc, char** argv)
     QFile::remove(output);
     if (!QFile::rename(building, output))
         return fail(QStringLiteral("cannot write ") + output);
+
+    // The fingerprint of the built file: the tests check that nothing changed it.
+    QFile built(output), fingerprint(output + QStringLiteral(".sha256"));
+    if (!built.open(QIODevice::ReadOnly) || !fingerprint.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("cannot write the fingerprint of ") + output);
+    fingerprint.write(QCryptographicHash::hash(built.readAll(), QCryptographicHash::Sha256).toHex() + '\n');
     return 0;
 }
