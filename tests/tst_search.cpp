@@ -57,6 +57,7 @@ private slots:
     void search();
     void nothingChosen_data();
     void nothingChosen();
+    void unreadableDatabaseIsTold();
     void clearKeepsTheLists();
 
     void scenarioWindow();
@@ -228,6 +229,17 @@ void SearchTest::nothingChosen()
     QCOMPARE(state().typeCode, QString());
     QCOMPARE(box(menu, "cmbLastSrch")->text(), QString());
     QCOMPARE(MousePointer::current(), MousePointer::Default);
+}
+
+void SearchTest::unreadableDatabaseIsTold()
+{
+    menu->findChild<RecordSource*>(QStringLiteral("DataMainSrch"))->setDatabaseName(QStringLiteral("c:\\fehlt\\mandata.mdb"));
+    clickBox(box(menu, "cmbMainSrch"));
+    QCOMPARE(boxes->shown.size(), 1);
+    QVERIFY(boxes->shown.first().text.startsWith(QStringLiteral("Die Daten konnten nicht gelesen werden")));
+    QVERIFY(boxes->shown.first().text.contains(QStringLiteral("fehlt")));
+    QCOMPARE(box(menu, "cmbMainSrch")->entries(), QStringList());
+    QVERIFY(menu->isVisible());
 }
 
 void SearchTest::clearKeepsTheLists()

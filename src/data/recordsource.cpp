@@ -87,6 +87,18 @@ void RecordSource::refresh()
     emit repositioned();
 }
 
+bool RecordSource::refreshOrTell()
+{
+    try {
+        refresh();
+        return true;
+    } catch (const DataAccessError& e) {
+        MessageBoxes::instance().own({QStringLiteral("Die Daten konnten nicht gelesen werden:\n") + e.error.message,
+                                      Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
+        return false;
+    }
+}
+
 void RecordSource::replaceRows(RowSet rows)
 {
     rows_ = std::move(rows);

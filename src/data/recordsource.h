@@ -47,6 +47,9 @@ public:
     void open();
     // Explicit re-open: runs the SQL text again, repositions on the first row.
     void refresh();
+    // An explicit re-open whose failure is told to the user in a box; the
+    // rows shown before stay. False when it failed.
+    bool refreshOrTell();
 
     const RowSet& rows() const { return rows_; }
     int rowCount() const { return rows_.rowCount(); }

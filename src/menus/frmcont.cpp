@@ -207,7 +207,7 @@ void frmCont::report()
 void frmCont::narrow(RecordSource* source, const QString& sql)
 {
     source->setRecordSource(sql);
-    source->refresh();
+    source->refreshOrTell();
 }
 
 void frmCont::narrowMain()

@@ -76,7 +76,7 @@ void frmProbm::secondBoxClicked()
                                        + SqlText::value(m) + QStringLiteral("'"));
     // Before any area was chosen there is no query to re-run: the list stays empty.
     if (!DataScndSrch_->recordSource().isEmpty())
-        DataScndSrch_->refresh();
+        DataScndSrch_->refreshOrTell();
 }
 
 void frmProbm::search()

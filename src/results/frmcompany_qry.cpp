@@ -216,8 +216,8 @@ void frmCompany_qry::searchCompany()
                          + QStringLiteral("[cat] = '") + s.categoryCode + QStringLiteral("'and [type] = '")
                          + s.typeCode + QStringLiteral("'");
     datPrimaryRS_->setRecordSource(s.selectedEntrySql);
-    datPrimaryRS_->refresh();
-    datPrimaryRS_->setVisible(true);
+    if (datPrimaryRS_->refreshOrTell())
+        datPrimaryRS_->setVisible(true);
 }
 
 void frmCompany_qry::saveForPrinting()
