@@ -149,10 +149,6 @@ void frmCont::load()
     }
 }
 
-void frmCont::unloading()
-{
-}
-
 void frmCont::openCategory(const QString& code, const QString& title)
 {
     clearSearchBoxes();

@@ -48,5 +48,4 @@ private:
 
     // The values the display rules compare with, as held before.
     QString heldDialCode_;
-    bool costRuleRan_ = false;
 };

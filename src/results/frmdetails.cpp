@@ -1,6 +1,7 @@
 #include "results/frmdetails.h"
 
 #include "app/module1.h"
+#include "app/names.h"
 #include "app/state.h"
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
@@ -14,7 +15,6 @@
 #include "toolkit/pointer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/twips.h"
-#include "app/names.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
