@@ -19,12 +19,12 @@ const char* mappedFamily(const char* family)
 
 namespace Look {
 
-QFont font(const FontSpec& spec)
+QFont font(const FontSpec& wanted)
 {
-    QFont f(QString::fromLatin1(mappedFamily(spec.family)));
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    QFont f(QString::fromLatin1(mappedFamily(wanted.family)));
+    f.setPointSizeF(wanted.points);
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
     return f;
 }
 

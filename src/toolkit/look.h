@@ -17,7 +17,7 @@ struct FontSpec {
 
 namespace Look {
 
-QFont font(const FontSpec& spec);
+QFont font(const FontSpec& wanted);
 // The program-wide default font (the classic default button font).
 QFont defaultFont();
 
