@@ -789,6 +789,13 @@ void BrowseTest::savingForPrinting()
     TestSupport::click(entry, QStringLiteral("cmbSaveRec"));
     QCOMPARE(state().reportSelection,
              QStringLiteral("{company_qry.phoneid} = 17 or {company_qry.phoneid}= 4 or {company_qry.phoneid}= 4"));
+    // An entry select without a row has nothing to collect.
+    Forms::unload(entry);
+    entry = openEntry(99999);
+    QCOMPARE(text(entry, "lblCompany"), QString());
+    TestSupport::click(entry, QStringLiteral("cmbSaveRec"));
+    QCOMPARE(state().reportSelection,
+             QStringLiteral("{company_qry.phoneid} = 17 or {company_qry.phoneid}= 4 or {company_qry.phoneid}= 4"));
 }
 
 void BrowseTest::closeReturnsToTheList()

@@ -225,8 +225,12 @@ void frmCompany_qry::saveForPrinting()
     SharedState& s = state();
     cmbSaveRec_->setText(QStringLiteral("Speichern"));
     MousePointer::set(MousePointer::Hourglass);
+    // Without an entry on show there is no key, and a selection without one
+    // would spoil the whole list.
     const QString key = datPrimaryRS_->fieldText(QStringLiteral("phoneid"));
-    if (s.reportSelection.isEmpty())
+    if (key.isEmpty())
+        ;
+    else if (s.reportSelection.isEmpty())
         s.reportSelection = QStringLiteral("{company_qry.phoneid} = ") + key;
     else
         s.reportSelection += QStringLiteral(" or {company_qry.phoneid}= ") + key;
