@@ -5,7 +5,8 @@
 
 #include "app/frmmain.h"
 #include "app/module1.h"
-#include "app/state.h"
+#include "results/buildresultsql.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/navigationbar.h"
 #include "data/recordsource.h"

@@ -3,8 +3,8 @@
 // screens decode, and the calendars are right.
 
 #include "app/module1.h"
-#include "app/paths.h"
-#include "app/state.h"
+#include "base/paths.h"
+#include "base/state.h"
 #include "data/database.h"
 
 #include <QDate>
@@ -101,15 +101,14 @@ void ContentTest::initTestCase()
     resetState();
     Module1::composePaths();
     const QString file = Paths::resolve(state().databaseFile);
-    EngineError error;
-    db = Database::open(file, &error);
-    QVERIFY2(db, qPrintable(file + QStringLiteral(": ") + error.message));
+    const auto opened = Database::open(file);
+    db = opened.value;
+    QVERIFY2(db, qPrintable(file + QStringLiteral(": ") + opened.error.message));
 }
 
 RowSet ContentTest::run(const QString& sql)
 {
-    EngineError error;
-    RowSet rows = db->query(sql, &error);
+    auto [rows, error] = db->query(sql);
     if (error.failed())
         qWarning("%s\n  in: %s", qPrintable(error.message), qPrintable(sql));
     return rows;

@@ -3,9 +3,10 @@
 
 #include "testsupport.h"
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "base/paths.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
+#include "data/fieldbinding.h"
 #include "data/collation.h"
 #include "data/database.h"
 #include "data/navigationbar.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,18 +51,18 @@ public:
         source->setRecordSource(sql);
         RecordView::adopt(source, departures);
         bar = new NavigationBar(source, this);
-        label = new BoundLabel(this);
-        label->bind(source, QStringLiteral("COMPANY"));
-        textBox = new BoundTextBox(this);
-        textBox->bind(source, QStringLiteral("memo"));
+        label = new QLabel(this);
+        FieldBinding::bind(source, QStringLiteral("COMPANY"), label);
+        textBox = new QLineEdit(this);
+        FieldBinding::bind(source, QStringLiteral("memo"), textBox);
         grid = new RecordGrid(this);
         grid->bind(source, RecordGrid::ColumnNames);
     }
     void load() override { source->setDatabaseName(state().databaseFile); }
     RecordSource* source;
     NavigationBar* bar;
-    BoundLabel* label;
-    BoundTextBox* textBox;
+    QLabel* label;
+    QLineEdit* textBox;
     RecordGrid* grid;
 };
 
@@ -152,23 +154,21 @@ void EngineTest::like()
 
 void EngineTest::likeInSqlNeverMatchesNull()
 {
-    EngineError error;
-    auto db = Database::open(fixtureFile(), &error);
-    QVERIFY2(db, qPrintable(error.message));
-    RowSet rows = db->query(QStringLiteral("select [company] from [company_qry] where [internet] like '*'"), &error);
-    QVERIFY(!error.failed());
-    for (int r = 0; r < rows.rowCount(); ++r)
-        QVERIFY(rows.text(r, 0) != QLatin1String("Wetter-Ansage"));
-    rows = db->query(QStringLiteral("select [company] from [company_qry] where [CityName] like 'val d''*'"), &error);
-    QCOMPARE(rows.rowCount(), 2);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY2(db.ok(), qPrintable(db.error.message));
+    auto result = db.value->query(QStringLiteral("select [company] from [company_qry] where [internet] like '*'"));
+    QVERIFY(result.ok());
+    for (int r = 0; r < result.value.rowCount(); ++r)
+        QVERIFY(result.value.text(r, 0) != QLatin1String("Wetter-Ansage"));
+    result = db.value->query(QStringLiteral("select [company] from [company_qry] where [CityName] like 'val d''*'"));
+    QCOMPARE(result.value.rowCount(), 2);
 }
 
 void EngineTest::germanOrder()
 {
-    EngineError error;
-    auto db = Database::open(fixtureFile(), &error);
-    QVERIFY(db);
-    const RowSet rows = db->query(QStringLiteral("select [company] from [company_qry] where [cat] = 'tr' order by [company]"), &error);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const RowSet rows = db.value->query(QStringLiteral("select [company] from [company_qry] where [cat] = 'tr' order by [company]")).value;
     QStringList names;
     for (int r = 0; r < rows.rowCount(); ++r)
         names << rows.text(r, 0);
@@ -260,10 +260,9 @@ void EngineTest::programSqlTexts()
 {
     QFETCH(QString, sql);
     QFETCH(QStringList, columns);
-    EngineError error;
-    auto db = Database::open(fixtureFile(), &error);
-    QVERIFY(db);
-    const RowSet rows = db->query(sql, &error);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const auto [rows, error] = db.value->query(sql);
     QVERIFY2(!error.failed(), qPrintable(error.message));
     // Names match in any letter case; the engine reports the schema's spelling.
     QStringList lower;
@@ -276,9 +275,9 @@ void EngineTest::programSqlTexts()
 
 void EngineTest::namesInAnyCase()
 {
-    EngineError error;
-    auto db = Database::open(fixtureFile(), &error);
-    const RowSet rows = db->query(QStringLiteral("select [PHONENO], [CityName] from [COMPANY_QRY] where [PhoneClass] = 'NOTFALL' and [CAT] = 'em'"), &error);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const auto [rows, error] = db.value->query(QStringLiteral("select [PHONENO], [CityName] from [COMPANY_QRY] where [PhoneClass] = 'NOTFALL' and [CAT] = 'em'"));
     QVERIFY2(!error.failed(), qPrintable(error.message));
     QCOMPARE(rows.rowCount(), 2);
     QCOMPARE(rows.columnIndex(QStringLiteral("phoneno")), 0);
@@ -293,7 +292,7 @@ void EngineTest::connectStringFieldsAreParsed()
     QCOMPARE(source.connectField(QStringLiteral("database")), state().databaseFile);
     // The connect string alone names the file; user and password are ignored.
     source.setRecordSource(QStringLiteral("select [index1] from indexes"));
-    source.refresh();
+    QVERIFY(!source.refresh().failed());
     QCOMPARE(source.rowCount(), 10);
 }
 
@@ -309,7 +308,7 @@ void EngineTest::positionsAndCaptions()
     QCOMPARE(screen->grid->model()->rowCount(), 25);
     QCOMPARE(screen->grid->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("company"));
     QVERIFY(!screen->grid->horizontalHeader()->isHidden());
-    QSignalSpy labelChanges(screen->label, &BoundLabel::valueChanged);
+    QSignalSpy labelChanges(FieldBinding::of(screen->label), &FieldBinding::valueChanged);
     s->moveNext();
     QCOMPARE(labelChanges.size(), 1);
     s->moveNext();
@@ -392,7 +391,7 @@ void EngineTest::explicitReopenRaises()
     auto* screen = new BoundScreen(QStringLiteral("select * from [company_qry] where [cat] = 'FX'"));
     Forms::loadAndShow(screen);
     screen->source->setRecordSource(QStringLiteral("select * from [gone]"));
-    QVERIFY_THROWS_EXCEPTION(DataAccessError, screen->source->refresh());
+    QVERIFY(screen->source->refresh().failed());
     QVERIFY(boxes->shown.isEmpty());
     // The rows shown before stay.
     QCOMPARE(screen->source->rowCount(), 25);
@@ -423,11 +422,11 @@ void EngineTest::comboListRefillsAndKeepsText()
     box.bindList(&source, QStringLiteral("index1"));
     box.setText(QStringLiteral("Party"));
     source.setRecordSource(QStringLiteral("select distinct [index1] from indexes where [index1] <> '' order by [index1]"));
-    source.refresh();
+    QVERIFY(!source.refresh().failed());
     QCOMPARE(box.entries(), (QStringList{"Auto", "Notfall", "Party", "Telefon"}));
     QCOMPARE(box.text(), QStringLiteral("Party"));
     source.setRecordSource(QStringLiteral("select distinct [index1] from indexes where [index2]= 'Polizei'"));
-    source.refresh();
+    QVERIFY(!source.refresh().failed());
     QCOMPARE(box.entries(), QStringList{"Notfall"});
 }
 
@@ -436,16 +435,15 @@ void EngineTest::largeResultOpensWithoutWidgetsPerCell()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("large.mdb"));
     {
-        EngineError error;
-        auto db = Database::create(file, &error);
-        QVERIFY(db);
+        const auto db = Database::create(file);
+        QVERIFY(db.ok());
         QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
         QVERIFY(schema.open(QIODevice::ReadOnly));
-        QVERIFY(db->execute(QString::fromUtf8(schema.readAll()), &error));
-        QVERIFY(db->execute(QStringLiteral(
+        QVERIFY(!db.value->execute(QString::fromUtf8(schema.readAll())).failed());
+        QVERIFY(!db.value->execute(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
             "INSERT INTO entries (phoneid, company, memo, CityName, CityDialCode, Phoneno, PhoneClass, cat, type) "
-            "SELECT i, 'Firma ' || printf('%06d', i), 'Memo', 'Berlin', '(0 30)', i, 'Service', 'TR', 'A' FROM n"), &error));
+            "SELECT i, 'Firma ' || printf('%06d', i), 'Memo', 'Berlin', '(0 30)', i, 'Service', 'TR', 'A' FROM n")).failed());
     }
     state().databaseFile = file;
     QElapsedTimer timer;
@@ -456,7 +454,7 @@ void EngineTest::largeResultOpensWithoutWidgetsPerCell()
     RecordGrid grid;
     grid.resize(700, 260);
     grid.bind(&source, RecordGrid::NoHeading);
-    source.refresh();
+    QVERIFY(!source.refresh().failed());
     grid.show();
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
@@ -475,14 +473,12 @@ void EngineTest::databaseFileIsNeverWritten()
     const QByteArray before = digest(file);
     QVERIFY(!before.isEmpty());
     Database::closeAll();
-    EngineError error;
-    auto db = Database::open(file, &error);
-    QVERIFY(db);
-    db->query(QStringLiteral("select * from [company_qry] order by [company]"), &error);
-    QVERIFY(!db->execute(QStringLiteral("delete from entries"), &error));
-    QVERIFY(error.failed());
-    QVERIFY(!db->execute(QStringLiteral("create table x (a)"), &error));
-    db.reset();
+    auto db = Database::open(file);
+    QVERIFY(db.ok());
+    QVERIFY(db.value->query(QStringLiteral("select * from [company_qry] order by [company]")).ok());
+    QVERIFY(db.value->execute(QStringLiteral("delete from entries")).failed());
+    QVERIFY(db.value->execute(QStringLiteral("create table x (a)")).failed());
+    db.value.reset();
     Database::closeAll();
     QCOMPARE(digest(file), before);
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));

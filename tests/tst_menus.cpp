@@ -3,7 +3,7 @@
 #include "testsupport.h"
 
 #include "app/frmmain.h"
-#include "app/state.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
 #include "menus/frmsub.h"

@@ -123,22 +123,23 @@ int main(int argc, char** argv)
     QDir().mkpath(QFileInfo(output).absolutePath());
 
     {
-        EngineError error;
-        auto db = Database::create(building, &error);
-        if (!db)
-            return fail(error.message);
-        if (!db->execute(QString::fromUtf8(schema.readAll()), &error))
-            return fail(QStringLiteral("schema: ") + error.message);
-        if (!db->execute(QStringLiteral("BEGIN"), &error))
-            return fail(error.message);
+        const auto created = Database::create(building);
+        if (!created.ok())
+            return fail(created.error.message);
+        Database* db = created.value.get();
+        if (const EngineError e = db->execute(QString::fromUtf8(schema.readAll())); e.failed())
+            return fail(QStringLiteral("schema: ") + e.message);
+        if (const EngineError e = db->execute(QStringLiteral("BEGIN")); e.failed())
+            return fail(e.message);
         const QFileInfoList tables = QDir(args.at(2)).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
         for (const QFileInfo& table : tables) {
             QString message;
             if (!loadTable(*db, table, &message))
                 return fail(message);
         }
-        if (!db->execute(QStringLiteral("COMMIT"), &error) || !db->execute(QStringLiteral("ANALYZE"), &error))
-            return fail(error.message);
+        for (const char* step : {"COMMIT", "ANALYZE"})
+            if (const EngineError e = db->execute(QString::fromLatin1(step)); e.failed())
+                return fail(e.message);
     }
     QFile::remove(output);
     if (!QFile::rename(building, output))

@@ -1,7 +1,7 @@
 #include "app/frmmain.h"
 
-#include "app/names.h"
-#include "app/settings.h"
+#include "base/names.h"
+#include "base/settings.h"
 #include "menus/frmcont.h"
 #include "toolkit/form.h"
 #include "toolkit/look.h"

@@ -1,8 +1,8 @@
 #include "app/frmsplash2.h"
 
-#include "app/paths.h"
-#include "app/state.h"
-#include "toolkit/screenbuilder.h"
+#include "base/paths.h"
+#include "base/state.h"
+#include "data/screentable.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -24,13 +24,14 @@ frmSplash2::frmSplash2()
     picture->setPixmap(QPixmap(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.png"))));
     picture->setFrameShape(QFrame::Box);
 
-    ScreenBuilder b(this);
-    b.label(QStringLiteral("Label2"), QStringLiteral("... darauf kann man sich verlassen!"),
-            1200, 1920, 6855, 495, {.points = 18, .italic = true});
-    b.label(QStringLiteral("Label1"), QStringLiteral("Stand 10/97"), 5520, 2880, 1815, 375,
-            {.points = 12, .bold = true});
-    b.label(QStringLiteral("Label4"), QStringLiteral("Alle Angaben ohne Gewähr."), 675, 3240, 3255, 255,
-            {.bold = true});
+    buildControls(this, {
+        {.kind = Control::Label, .name = "Label2", .at = {1200, 1920, 6855, 495},
+         .text = "... darauf kann man sich verlassen!", .font = {.points = 18, .italic = true}},
+        {.kind = Control::Label, .name = "Label1", .at = {5520, 2880, 1815, 375}, .text = "Stand 10/97",
+         .font = {.points = 12, .bold = true}},
+        {.kind = Control::Label, .name = "Label4", .at = {675, 3240, 3255, 255}, .text = "Alle Angaben ohne Gewähr.",
+         .font = {.bold = true}},
+    });
 }
 
 void frmSplash2::showAndPaint()

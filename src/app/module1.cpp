@@ -2,8 +2,9 @@
 
 #include "app/frmmain.h"
 #include "app/frmsplash2.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "app/navigator.h"
+#include "base/settings.h"
+#include "base/state.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +26,7 @@ void composePaths()
 void startup()
 {
     composePaths();
+    Navigation::install(&ProgramNavigator::instance());
 
     auto* splash = new frmSplash2;
     splash->showAndPaint();
@@ -35,7 +37,6 @@ void startup()
         counter = i;
 
     auto* main = new frmMain;
-    state().mainWindow = main;
     main->load();
 
     splash->close();

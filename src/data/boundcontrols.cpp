@@ -7,46 +7,6 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-void BoundLabel::bind(RecordSource* source, const QString& column)
-{
-    source_ = source;
-    column_ = column;
-    connect(source, &RecordSource::repositioned, this, &BoundLabel::pull);
-}
-
-void BoundLabel::pull()
-{
-    const QString now = source_ ? source_->fieldText(column_) : QString();
-    if (now == value_)
-        return;
-    value_ = now;
-    setText(now);
-    emit valueChanged(now);
-}
-
-void BoundLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-void BoundTextBox::bind(RecordSource* source, const QString& column)
-{
-    source_ = source;
-    column_ = column;
-    connect(source, &RecordSource::repositioned, this, &BoundTextBox::pull);
-}
-
-void BoundTextBox::pull()
-{
-    const QString now = source_ ? source_->fieldText(column_) : QString();
-    if (now == text())
-        return;
-    setText(now);
-    emit valueChanged(now);
-}
-
 BoundComboBox::BoundComboBox(QWidget* parent)
     : QComboBox(parent)
 {

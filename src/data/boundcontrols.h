@@ -4,46 +4,10 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 
 class RecordSource;
-
-// A label showing one column of its source's current row: the value as
-// text, empty for NULL or no row. valueChanged fires when the value differs
-// from the one shown before.
-class BoundLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-    void bind(RecordSource* source, const QString& column);
-    QString value() const { return value_; }
-signals:
-    void valueChanged(const QString& value);
-    void clicked();
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-private:
-    void pull();
-    QPointer<RecordSource> source_;
-    QString column_;
-    QString value_;
-};
-
-// A text box bound the same way.
-class BoundTextBox : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-    void bind(RecordSource* source, const QString& column);
-signals:
-    void valueChanged(const QString& value);
-private:
-    void pull();
-    QPointer<RecordSource> source_;
-    QString column_;
-};
 
 // A drop-down list whose entries are one column of a list source's rows.
 // Its text can be typed, picked, read and set; a re-open of the source

@@ -58,19 +58,15 @@ Database::~Database()
     sqlite3_close(db_);
 }
 
-std::shared_ptr<Database> Database::open(const QString& localPath, EngineError* error)
+Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
 {
     const QString key = QFileInfo(localPath).absoluteFilePath();
     auto& map = connections();
     if (auto it = map.find(key); it != map.end())
-        return *it;
+        return {*it, {}};
 
-    if (!QFileInfo(key).isFile()) {
-        if (error)
-            *error = {SQLITE_CANTOPEN,
-                      QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(localPath)};
-        return nullptr;
-    }
+    if (!QFileInfo(key).isFile())
+        return {nullptr, {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(localPath)}};
     // immutable: the engine never writes, not even a journal or lock file.
     const QString uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded)
                         + QStringLiteral("?mode=ro&immutable=1");
@@ -78,36 +74,32 @@ std::shared_ptr<Database> Database::open(const QString& localPath, EngineError* 
     const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
-        if (error)
-            *error = errorOf(db, rc);
+        const EngineError error = errorOf(db, rc);
         sqlite3_close(db);
-        return nullptr;
+        return {nullptr, error};
     }
     QString message;
     if (!TextRules::install(db, &message)) {
-        if (error)
-            *error = {SQLITE_ERROR, message};
         sqlite3_close(db);
-        return nullptr;
+        return {nullptr, {SQLITE_ERROR, message}};
     }
     std::shared_ptr<Database> connection(new Database(db));
     map.insert(key, connection);
-    return connection;
+    return {connection, {}};
 }
 
-std::shared_ptr<Database> Database::create(const QString& localPath, EngineError* error)
+Result<std::shared_ptr<Database>> Database::create(const QString& localPath)
 {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(localPath.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     QString message;
     if (rc != SQLITE_OK || !TextRules::install(db, &message)) {
-        if (error)
-            *error = rc != SQLITE_OK ? errorOf(db, rc) : EngineError{SQLITE_ERROR, message};
+        const EngineError error = rc != SQLITE_OK ? errorOf(db, rc) : EngineError{SQLITE_ERROR, message};
         sqlite3_close(db);
-        return nullptr;
+        return {nullptr, error};
     }
-    return std::shared_ptr<Database>(new Database(db));
+    return {std::shared_ptr<Database>(new Database(db)), {}};
 }
 
 void Database::closeAll()
@@ -141,15 +133,39 @@ sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
     return s;
 }
 
-RowSet Database::query(const QString& sql, EngineError* error)
+EngineError Database::bind(sqlite3_stmt* statement, const QVariantList& parameters)
 {
-    RowSet rows;
+    sqlite3_clear_bindings(statement);
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QVariant& p = parameters.at(i);
+        int rc;
+        if (p.isNull()) {
+            rc = sqlite3_bind_null(statement, i + 1);
+        } else if (p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(statement, i + 1, p.toLongLong());
+        } else if (p.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(statement, i + 1, p.toDouble());
+        } else {
+            const QByteArray text = p.toString().toUtf8();
+            rc = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return errorOf(db_, rc);
+    }
+    return {};
+}
+
+Result<RowSet> Database::query(const QString& sql, const QVariantList& parameters)
+{
+    Result<RowSet> result;
+    RowSet& rows = result.value;
     EngineError failure;
     sqlite3_stmt* s = prepared(sql, &failure);
-    if (!s) {
-        if (error)
-            *error = failure;
-        return rows;
+    if (!s)
+        return {RowSet(), failure};
+    if (failure = bind(s, parameters); failure.failed()) {
+        sqlite3_reset(s);
+        return {RowSet(), failure};
     }
     const int columns = sqlite3_column_count(s);
     QStringList names;
@@ -167,21 +183,20 @@ RowSet Database::query(const QString& sql, EngineError* error)
         rows.finishRow();
     }
     if (rc != SQLITE_DONE) {
-        failure = errorOf(db_, rc);
+        result.error = errorOf(db_, rc);
         rows.setColumns(names);
     }
     sqlite3_reset(s);
-    if (error)
-        *error = failure;
-    return rows;
+    return result;
 }
 
-bool Database::execute(const QString& sql, EngineError* error)
+EngineError Database::execute(const QString& sql)
 {
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    if (rc != SQLITE_OK && error)
-        *error = {rc, QString::fromUtf8(message ? message : sqlite3_errstr(rc))};
+    EngineError error;
+    if (rc != SQLITE_OK)
+        error = {rc, QString::fromUtf8(message ? message : sqlite3_errstr(rc))};
     sqlite3_free(message);
-    return rc == SQLITE_OK;
+    return error;
 }

@@ -5,8 +5,9 @@
 #include <QHash>
 #include <QString>
 
+#include <QVariantList>
+
 #include <memory>
-#include <stdexcept>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,12 +19,12 @@ struct EngineError {
     bool failed() const { return number != 0; }
 };
 
-// A data-access failure raised to the caller of an explicit action.
-class DataAccessError : public std::runtime_error {
-public:
-    explicit DataAccessError(const EngineError& e)
-        : std::runtime_error(e.message.toStdString()), error(e) {}
+// A value, or the engine's error that kept it from being made.
+template <class T>
+struct Result {
+    T value{};
     EngineError error;
+    bool ok() const { return !error.failed(); }
 };
 
 // One connection to a reference database file. The program opens files
@@ -36,22 +37,24 @@ public:
     Database& operator=(const Database&) = delete;
 
     // The shared read-only connection to a local file.
-    static std::shared_ptr<Database> open(const QString& localPath, EngineError* error);
+    static Result<std::shared_ptr<Database>> open(const QString& localPath);
     // A new, writable database (the build tool's only use).
-    static std::shared_ptr<Database> create(const QString& localPath, EngineError* error);
+    static Result<std::shared_ptr<Database>> create(const QString& localPath);
     // Forgets the shared connections (tests that rebuild their fixtures).
     static void closeAll();
 
-    // Runs one select; the rows, or the engine's error.
-    RowSet query(const QString& sql, EngineError* error);
+    // Runs one select; the rows, or the engine's error. Parameters bind to
+    // the text's placeholders (?) in order.
+    Result<RowSet> query(const QString& sql, const QVariantList& parameters = {});
     // Runs statements that return no rows (schema, inserts).
-    bool execute(const QString& sql, EngineError* error);
+    EngineError execute(const QString& sql);
 
     sqlite3* handle() const { return db_; }
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     sqlite3_stmt* prepared(const QString& sql, EngineError* error);
+    EngineError bind(sqlite3_stmt* statement, const QVariantList& parameters);
     EngineError lastError(int code) const;
 
     sqlite3* db_;

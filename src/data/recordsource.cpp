@@ -1,7 +1,7 @@
 #include "data/recordsource.h"
 
-#include "app/names.h"
-#include "app/paths.h"
+#include "base/names.h"
+#include "base/paths.h"
 #include "toolkit/form.h"
 #include "toolkit/messagebox.h"
 
@@ -40,29 +40,26 @@ void RecordSource::setVisible(bool visible)
     emit visibilityChanged(visible_);
 }
 
-RowSet RecordSource::run(EngineError* error) const
+Result<RowSet> RecordSource::run() const
 {
     // The database file, else the one the connect string names. The program
     // only reads: every connection is read-only whatever the flags say.
     QString file = databaseName_;
     if (file.isEmpty())
         file = connectField(QStringLiteral("DATABASE"));
-    if (file.isEmpty()) {
-        *error = {1, QStringLiteral("Es ist keine Datenbankdatei angegeben.")};
-        return RowSet();
-    }
-    auto db = Database::open(Paths::resolve(file), error);
-    if (!db)
-        return RowSet();
-    return db->query(sql_, error);
+    if (file.isEmpty())
+        return {RowSet(), {1, QStringLiteral("Es ist keine Datenbankdatei angegeben.")}};
+    const auto db = Database::open(Paths::resolve(file));
+    if (!db.ok())
+        return {RowSet(), db.error};
+    return db.value->query(sql_);
 }
 
 void RecordSource::open()
 {
     if (sql_.isEmpty())
         return;
-    EngineError error;
-    RowSet fresh = run(&error);
+    auto [fresh, error] = run();
     if (error.failed()) {
         replaceRows(RowSet());
         int response = DataErrDisplay;
@@ -77,26 +74,24 @@ void RecordSource::open()
     emit repositioned();
 }
 
-void RecordSource::refresh()
+EngineError RecordSource::refresh()
 {
-    EngineError error;
-    RowSet fresh = run(&error);
+    auto [fresh, error] = run();
     if (error.failed())
-        throw DataAccessError(error);
+        return error;
     replaceRows(std::move(fresh));
     emit repositioned();
+    return {};
 }
 
 bool RecordSource::refreshOrTell()
 {
-    try {
-        refresh();
+    const EngineError error = refresh();
+    if (!error.failed())
         return true;
-    } catch (const DataAccessError& e) {
-        MessageBoxes::instance().own({QStringLiteral("Die Daten konnten nicht gelesen werden:\n") + e.error.message,
-                                      Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
-        return false;
-    }
+    MessageBoxes::instance().own({QStringLiteral("Die Daten konnten nicht gelesen werden:\n") + error.message,
+                                  Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
+    return false;
 }
 
 void RecordSource::replaceRows(RowSet rows)

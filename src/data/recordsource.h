@@ -13,7 +13,7 @@
 //
 // A source whose parent is a screen opens by itself after the screen's load
 // step; errors met then go to the dataError event. An explicit refresh()
-// raises DataAccessError to its caller instead.
+// returns its error to the caller instead, and keeps the rows it had.
 class RecordSource : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +45,9 @@ public:
 
     // Opening by itself: failures go to the dataError event.
     void open();
-    // Explicit re-open: runs the SQL text again, repositions on the first row.
-    void refresh();
+    // Explicit re-open: runs the SQL text again, repositions on the first
+    // row. On failure the rows stay as they were and the error comes back.
+    [[nodiscard]] EngineError refresh();
     // An explicit re-open whose failure is told to the user in a box; the
     // rows shown before stay. False when it failed.
     bool refreshOrTell();
@@ -77,7 +78,7 @@ signals:
     void visibilityChanged(bool visible);
 
 private:
-    RowSet run(EngineError* error) const;
+    Result<RowSet> run() const;
     void replaceRows(RowSet rows);
     void moveTo(Action action, int row);
 

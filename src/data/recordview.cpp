@@ -1,6 +1,6 @@
 #include "data/recordview.h"
 
-#include "app/names.h"
+#include "base/names.h"
 #include "data/recordsource.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"

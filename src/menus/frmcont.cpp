@@ -1,17 +1,15 @@
 #include "menus/frmcont.h"
 
-#include "app/module1.h"
-#include "app/names.h"
-#include "app/state.h"
+#include "base/callertags.h"
+#include "base/names.h"
+#include "base/navigation.h"
+#include "base/sqltext.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
-#include "menus/frmprobm.h"
-#include "menus/frmsub.h"
-#include "results/frmdetails.h"
-#include "results/sqltext.h"
+#include "data/screentable.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
-#include "toolkit/screenbuilder.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -20,105 +18,96 @@
 #include <QPushButton>
 
 const frmCont::Category frmCont::categories[8] = {
-    {"btn_Cont1", "REISEN", "Auto, Flug, Zug, ...", "TR", "Reisen"},
-    {"btn_Cont2", "KOMMUNIKATION", "Mobil, Festnetz, Vorwahlen, ...", "CM", "Kommunikation"},
-    {"btn_Cont3", "KREDITKARTEN", "EUROCARD, VISA, AMERICAN EXPRESS, ...", "CC", "Kreditkarten"},
-    {"btn_Cont4", "INTERNATIONALE MAßE", "Temperatur, Kleidung, Währung, ...", "CV", "International Maße"},
-    {"btn_Cont5", "WETTER", "City-Wetter, Reisewetter, Fax-Service, ...", "WR", "Wetter"},
-    {"btn_Cont6", "URLAUB", "Reiseagenturen, Visa-/Passbestimmungen, Ferientermine, ...", "TV", "Urlaub"},
-    {"btn_Cont7", "EREIGNISSE", "Theater, Kino, Messen, ...", "EV", "Ereignisse"},
-    {"btn_Cont8", "DIENSTLEISTUNGEN", "Computer, Job-Service, Begleitservice, ...", "SV", "Dienstleistungen"},
+    {"btn_Cont1", "REISEN", "Auto, Flug, Zug, ...", "TR", "Reisen", 1200, 2040},
+    {"btn_Cont2", "KOMMUNIKATION", "Mobil, Festnetz, Vorwahlen, ...", "CM", "Kommunikation", 3600, 2040},
+    {"btn_Cont3", "KREDITKARTEN", "EUROCARD, VISA, AMERICAN EXPRESS, ...", "CC", "Kreditkarten", 6000, 2040},
+    {"btn_Cont4", "INTERNATIONALE MAßE", "Temperatur, Kleidung, Währung, ...", "CV", "International Maße", 3600, 3120},
+    {"btn_Cont5", "WETTER", "City-Wetter, Reisewetter, Fax-Service, ...", "WR", "Wetter", 1200, 3120},
+    {"btn_Cont6", "URLAUB", "Reiseagenturen, Visa-/Passbestimmungen, Ferientermine, ...", "TV", "Urlaub", 8400, 2040},
+    {"btn_Cont7", "EREIGNISSE", "Theater, Kino, Messen, ...", "EV", "Ereignisse", 6000, 3120},
+    {"btn_Cont8", "DIENSTLEISTUNGEN", "Computer, Job-Service, Begleitservice, ...", "SV", "Dienstleistungen", 8400, 3120},
 };
+
+const WindowSpec frmCont::window = {
+    .name = "frmCont", .title = "VALDO'98 - Trelvik's Lumeno", .child = true, .width = 11880, .height = 8310,
+    .picture = "\\graphics\\background.png"};
 
 namespace {
-
-// Places of the category buttons (left, top), in the order of categories[].
-const int categoryPlaces[8][2] = {
-    {1200, 2040}, {3600, 2040}, {6000, 2040}, {3600, 3120},
-    {1200, 3120}, {8400, 2040}, {6000, 3120}, {8400, 3120},
-};
 
 const char* const emergencyListSql =
     "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] "
     "from [company_qry] where [phoneclass]= 'Notfall' and [cat] <>'sc' ";
 
+const FontSpec bold975{.points = 9.75, .bold = true};
+const FontSpec bold8{.bold = true};
+
+const ControlRow controls[] = {
+    {.kind = Control::Line, .name = "Line2", .at = {0, 1680, 12000, 1680}},
+    {.kind = Control::Button, .name = "Command3", .at = {1200, 4080, 4455, 375}, .text = "NOTFALL - Index !",
+     .font = bold975, .toolTip = "Polizei, Feuer, Arzt, ..."},
+    {.kind = Control::Button, .name = "Command2", .at = {6000, 4080, 4455, 375}, .text = "SZENARIO - Trelvik !",
+     .font = bold975, .toolTip = "Mein Problem hängt zusammen mit ..."},
+    {.kind = Control::Button, .name = "Command1", .at = {1200, 4680, 9255, 855}, .text = "!!! NOTFALL !!!",
+     .font = {.points = 12, .bold = true}, .backColor = 0x00C0C0C0},
+    {.kind = Control::Button, .name = "btnQuit", .at = {1200, 5640, 9255, 495}, .text = "ENDE", .font = {.points = 13.5}},
+    {.kind = Control::Line, .name = "Line1", .at = {0, 6480, 12000, 6480}},
+    {.kind = Control::Label, .name = "Label4", .at = {1200, 6600, 2535, 375}, .text = "INDEX - SUCHE",
+     .font = {.points = 12, .bold = true}},
+    {.kind = Control::Label, .name = "lblMain", .at = {840, 7200, 1455, 255}, .text = "1. Suchkriterium", .font = bold8},
+    {.kind = Control::DropDown, .name = "cmbMainSrch", .at = {2280, 7200, 1800, 315}, .source = "DataMainSrch", .column = "index1"},
+    {.kind = Control::Label, .name = "lblSecond", .at = {4200, 7200, 1455, 255}, .text = "2. Suchkriterium", .font = bold8,
+     .align = Qt::AlignRight},
+    {.kind = Control::DropDown, .name = "cmbSecondSrch", .at = {5760, 7200, 1800, 315}, .source = "DataScndSrch", .column = "index2"},
+    {.kind = Control::Label, .name = "lblLast", .at = {7800, 7200, 735, 255}, .text = "Stadt", .font = bold8,
+     .align = Qt::AlignRight},
+    {.kind = Control::DropDown, .name = "cmbLastSrch", .at = {8640, 7200, 1800, 315}, .source = "datalastsrch", .column = "cityname"},
+    {.kind = Control::Button, .name = "btnStartSrch", .at = {10560, 7200, 1335, 375}, .text = "Starten"},
+    {.kind = Control::Button, .name = "cmbClear", .at = {10560, 7680, 1335, 375}, .text = "Löschen"},
+};
+
 }  // namespace
 
 frmCont::frmCont()
-    : Form(QStringLiteral("frmCont"), Kind::Child, 11880, 8310)
+    : Form(window)
 {
-    setWindowTitle(QStringLiteral("VALDO'98 - Trelvik's Lumeno"));
-    setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
-    ScreenBuilder b(this);
-
-    b.line(QStringLiteral("Line2"), 0, 1680, 12000, 1680);
-    for (int i = 0; i < 8; ++i) {
-        const Category& c = categories[i];
-        QPushButton* button = b.button(QString::fromLatin1(c.button), QString::fromUtf8(c.caption),
-                                       categoryPlaces[i][0], categoryPlaces[i][1], 2055, 735);
-        button->setToolTip(QString::fromUtf8(c.toolTip));
-        connect(button, &QPushButton::clicked, this, [this, c] {
-            openCategory(QString::fromLatin1(c.code), QString::fromUtf8(c.title));
-        });
-    }
-
-    QPushButton* command3 = b.button(QStringLiteral("Command3"), QStringLiteral("NOTFALL - Index !"),
-                                     1200, 4080, 4455, 375, {.points = 9.75, .bold = true});
-    command3->setToolTip(QStringLiteral("Polizei, Feuer, Arzt, ..."));
-    connect(command3, &QPushButton::clicked, this, [this] {
-        // The index-search boxes keep their contents here.
-        state().categoryCode = QStringLiteral("EM");
-        MousePointer::set(MousePointer::Hourglass);
-        state().categoryTitle = QStringLiteral("Notfall Index");
-        frmsub::showFor(state().categoryCode);
-        Forms::hide(this);
-        MousePointer::set(MousePointer::Default);
-    });
-
-    QPushButton* command2 = b.button(QStringLiteral("Command2"), QStringLiteral("SZENARIO - Trelvik !"),
-                                     6000, 4080, 4455, 375, {.points = 9.75, .bold = true});
-    command2->setToolTip(QStringLiteral("Mein Problem hängt zusammen mit ..."));
-    connect(command2, &QPushButton::clicked, this, [] {
-        MousePointer::set(MousePointer::Hourglass);
-        Forms::show<frmProbm>();
-        MousePointer::set(MousePointer::Default);
-    });
-
-    QPushButton* command1 = b.button(QStringLiteral("Command1"), QStringLiteral("!!! NOTFALL !!!"),
-                                     1200, 4680, 9255, 855, {.points = 12, .bold = true});
-    Look::setBackColor(command1, 0x00C0C0C0);
-    connect(command1, &QPushButton::clicked, this, &frmCont::listAllEmergencies);
-
-    QPushButton* quitButton = b.button(QStringLiteral("btnQuit"), QStringLiteral("ENDE"),
-                                       1200, 5640, 9255, 495, {.points = 13.5});
-    connect(quitButton, &QPushButton::clicked, this, &frmCont::quit);
-
-    b.line(QStringLiteral("Line1"), 0, 6480, 12000, 6480);
-    b.label(QStringLiteral("Label4"), QStringLiteral("INDEX - SUCHE"), 1200, 6600, 2535, 375,
-            {.points = 12, .bold = true});
-
-    // The index search band.
-    b.label(QStringLiteral("lblMain"), QStringLiteral("1. Suchkriterium"), 840, 7200, 1455, 255, {.bold = true});
-    cmbMainSrch_ = b.place(new BoundComboBox, QStringLiteral("cmbMainSrch"), 2280, 7200, 1800, 315);
-    b.label(QStringLiteral("lblSecond"), QStringLiteral("2. Suchkriterium"), 4200, 7200, 1455, 255,
-            {.bold = true}, Qt::AlignRight);
-    cmbSecondSrch_ = b.place(new BoundComboBox, QStringLiteral("cmbSecondSrch"), 5760, 7200, 1800, 315);
-    b.label(QStringLiteral("lblLast"), QStringLiteral("Stadt"), 7800, 7200, 735, 255, {.bold = true}, Qt::AlignRight);
-    cmbLastSrch_ = b.place(new BoundComboBox, QStringLiteral("cmbLastSrch"), 8640, 7200, 1800, 315);
-    QPushButton* start = b.button(QStringLiteral("btnStartSrch"), QStringLiteral("Starten"), 10560, 7200, 1335, 375);
-    QPushButton* clear = b.button(QStringLiteral("cmbClear"), QStringLiteral("Löschen"), 10560, 7680, 1335, 375);
-
     DataMainSrch_ = new RecordSource(QStringLiteral("DataMainSrch"), this);
     DataScndSrch_ = new RecordSource(QStringLiteral("DataScndSrch"), this);
     datalastsrch_ = new RecordSource(QStringLiteral("datalastsrch"), this);
-    cmbMainSrch_->bindList(DataMainSrch_, QStringLiteral("index1"));
-    cmbSecondSrch_->bindList(DataScndSrch_, QStringLiteral("index2"));
-    cmbLastSrch_->bindList(datalastsrch_, QStringLiteral("cityname"));
+
+    std::vector<ControlRow> categoryRows;
+    for (const Category& c : categories)
+        categoryRows.push_back({.kind = Control::Button, .name = c.button, .at = {c.left, c.top, 2055, 735},
+                                .text = c.caption, .toolTip = c.toolTip});
+    const ScreenControls buttons = buildControls(this, categoryRows);
+    for (const Category& c : categories)
+        connect(buttons.get<QPushButton>(QString::fromLatin1(c.button)), &QPushButton::clicked, this, [this, c] {
+            openCategory(QString::fromLatin1(c.code), QString::fromUtf8(c.title));
+        });
+
+    const ScreenControls c = buildControls(this, controls);
+    connect(c.get<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
+        // The index-search boxes keep their contents here.
+        state().categoryCode = QStringLiteral("EM");
+        const HourglassGuard hourglass;
+        state().categoryTitle = QStringLiteral("Notfall Index");
+        Navigation::to().showCategoryMenu();
+        Forms::hide(this);
+    });
+    connect(c.get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, [] {
+        const HourglassGuard hourglass;
+        Navigation::to().showScenarioSearch();
+    });
+    connect(c.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &frmCont::listAllEmergencies);
+    connect(c.get<QPushButton>(QStringLiteral("btnQuit")), &QPushButton::clicked, this, &frmCont::quit);
+
+    cmbMainSrch_ = c.get<BoundComboBox>(QStringLiteral("cmbMainSrch"));
+    cmbSecondSrch_ = c.get<BoundComboBox>(QStringLiteral("cmbSecondSrch"));
+    cmbLastSrch_ = c.get<BoundComboBox>(QStringLiteral("cmbLastSrch"));
     connect(cmbMainSrch_, &BoundComboBox::clicked, this, &frmCont::narrowMain);
     connect(cmbSecondSrch_, &BoundComboBox::clicked, this, &frmCont::narrowSecond);
     connect(cmbLastSrch_, &BoundComboBox::clicked, this, &frmCont::narrowCity);
-    connect(clear, &QPushButton::clicked, this, &frmCont::clearSearchBoxes);
-    connect(start, &QPushButton::clicked, this, &frmCont::startSearch);
+    connect(c.get<QPushButton>(QStringLiteral("cmbClear")), &QPushButton::clicked, this, &frmCont::clearSearchBoxes);
+    connect(c.get<QPushButton>(QStringLiteral("btnStartSrch")), &QPushButton::clicked, this, &frmCont::startSearch);
 
     mnureportmain_ = new QAction(QStringLiteral("Report"), this);
     mnureportmain_->setObjectName(QStringLiteral("mnureportmain"));
@@ -152,27 +141,25 @@ void frmCont::load()
 void frmCont::openCategory(const QString& code, const QString& title)
 {
     clearSearchBoxes();
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     state().categoryCode = code;
     state().categoryTitle = title;
-    frmsub::showFor(code);
+    Navigation::to().showCategoryMenu();
     Forms::hide(this);
-    MousePointer::set(MousePointer::Default);
 }
 
 void frmCont::listAllEmergencies()
 {
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     // A filter left over from a search closed by its close box would spoil
     // this list; it needs none.
     state().searchFilter.clear();
     state().gridKind = 2;
     state().resultSql = QString::fromLatin1(emergencyListSql);
     state().resultTitle = QStringLiteral("Alle Notfall Nummern");
-    state().openedFrom = QStringLiteral("Emergency");
-    frmDetails::discardForNewList();
-    frmDetails::showList();
-    MousePointer::set(MousePointer::Default);
+    state().openedFrom = CallerTag::allEmergencies;
+    Navigation::to().discardResultList();
+    Navigation::to().showResultList();
 }
 
 void frmCont::quit()
@@ -200,58 +187,26 @@ void frmCont::report()
 
 // --- index search -----------------------------------------------------------
 
-void frmCont::narrow(RecordSource* source, const QString& sql)
+void frmCont::narrow(RecordSource* source, IndexSearchSql::Box box)
 {
-    source->setRecordSource(sql);
+    source->setRecordSource(
+        IndexSearchSql::narrowing(box, cmbMainSrch_->text(), cmbSecondSrch_->text(), cmbLastSrch_->text()));
     source->refreshOrTell();
 }
 
 void frmCont::narrowMain()
 {
-    const QString s = cmbSecondSrch_->text(), c = cmbLastSrch_->text();
-    QString sql;
-    if (s.isEmpty() && c.isEmpty())
-        sql = QStringLiteral("select distinct [index1] from indexes where [index1] <> '' order by [index1]");
-    else if (s.isEmpty())
-        sql = QStringLiteral("select distinct [index1] from indexes where [cityname]like '") + SqlText::likeValue(c) + QStringLiteral("*'");
-    else if (c.isEmpty())
-        sql = QStringLiteral("select distinct [index1] from indexes where [index2]= '") + SqlText::value(s) + QStringLiteral("'");
-    else
-        sql = QStringLiteral("select distinct [index1] from indexes where [index2]= '") + SqlText::value(s)
-              + QStringLiteral("' and [cityname] like '") + SqlText::likeValue(c) + QStringLiteral("*'");
-    narrow(DataMainSrch_, sql);
+    narrow(DataMainSrch_, IndexSearchSql::MainBox);
 }
 
 void frmCont::narrowSecond()
 {
-    const QString m = cmbMainSrch_->text(), c = cmbLastSrch_->text();
-    QString sql;
-    if (m.isEmpty() && c.isEmpty())
-        sql = QStringLiteral("select distinct [index2] from indexes where [index2] <> '' order by [index2]");
-    else if (m.isEmpty())
-        sql = QStringLiteral("select distinct [index2] from indexes where [cityname] like'") + SqlText::likeValue(c) + QStringLiteral("*'");
-    else if (c.isEmpty())
-        sql = QStringLiteral("select distinct [index2] from indexes where [index1] ='") + SqlText::value(m) + QStringLiteral("'");
-    else
-        sql = QStringLiteral("select distinct [index2] from indexes where [index1] ='") + SqlText::value(m)
-              + QStringLiteral("' and [cityname] like '") + SqlText::likeValue(c) + QStringLiteral("*'");
-    narrow(DataScndSrch_, sql);
+    narrow(DataScndSrch_, IndexSearchSql::SecondBox);
 }
 
 void frmCont::narrowCity()
 {
-    const QString m = cmbMainSrch_->text(), s = cmbSecondSrch_->text();
-    QString sql;
-    if (m.isEmpty() && s.isEmpty())
-        sql = QStringLiteral("select distinct [cityname] from indexes where [cityname] <> '' order by [cityname]");
-    else if (m.isEmpty())
-        sql = QStringLiteral("select distinct [cityname] from indexes where [cityname] <> '' and [index2] = '") + SqlText::value(s) + QStringLiteral("'");
-    else if (s.isEmpty())
-        sql = QStringLiteral("select distinct [cityname] from indexes where [cityname] <> '' and [index1] = '") + SqlText::value(m) + QStringLiteral("'");
-    else
-        sql = QStringLiteral("select distinct [cityname] from indexes where [cityname] <> '' and [index1] = '") + SqlText::value(m)
-              + QStringLiteral("'and [index2]= '") + SqlText::value(s) + QStringLiteral("'");
-    narrow(datalastsrch_, sql);
+    narrow(datalastsrch_, IndexSearchSql::CityBox);
 }
 
 void frmCont::clearSearchBoxes()
@@ -262,7 +217,7 @@ void frmCont::clearSearchBoxes()
 
 void frmCont::startSearch()
 {
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     const QString m = cmbMainSrch_->text(), s = cmbSecondSrch_->text(), c = cmbLastSrch_->text();
     // The city "Alle" alone restricts nothing: it asks for a criterion like no choice at all.
     const bool anyCriterion = !m.isEmpty() || !s.isEmpty() || (!c.isEmpty() && c != QLatin1String("Alle"));
@@ -270,8 +225,8 @@ void frmCont::startSearch()
         SharedState& st = state();
         st.gridKind = 2;
         st.queryKind = 2;
-        st.openedFrom = QStringLiteral("frmsearch");
-        st.typeCode = QStringLiteral("Search");
+        st.openedFrom = CallerTag::indexSearch;
+        st.typeCode = TypeCode::search;
         st.resultSql = QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]")
                        + QStringLiteral("where ");
         st.searchMainClause.clear();
@@ -301,13 +256,12 @@ void frmCont::startSearch()
         }
         st.searchFilter = st.searchMainClause + QStringLiteral(" ") + st.searchSecondClause + QStringLiteral(" ")
                           + st.searchCityClause + QStringLiteral(")");
-        frmDetails::discardForNewList();
-        frmDetails::showList();
+        Navigation::to().discardResultList();
+        Navigation::to().showResultList();
     } else {
         MessageBoxes::instance().shared(
             QStringLiteral("Bitte wählen Sie ein Suchkriterium aus und klicken Sie danach auf 'Starten'."),
             Msg::OKOnly | Msg::Information, QStringLiteral("Kein Quick Search Kriterium augewählt"));
     }
     clearSearchBoxes();
-    MousePointer::set(MousePointer::Default);
 }

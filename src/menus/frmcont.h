@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/indexsearchsql.h"
 #include "toolkit/form.h"
 
 class BoundComboBox;
@@ -13,6 +14,7 @@ class RecordSource;
 class frmCont : public Form {
     Q_OBJECT
 public:
+    static const WindowSpec window;
     frmCont();
 
     void load() override;
@@ -25,6 +27,8 @@ public:
         const char* toolTip;
         const char* code;
         const char* title;
+        int left;
+        int top;
     };
     static const Category categories[8];
 
@@ -38,7 +42,7 @@ private:
     void narrowMain();
     void narrowSecond();
     void narrowCity();
-    void narrow(RecordSource* source, const QString& sql);
+    void narrow(RecordSource* source, IndexSearchSql::Box box);
     void clearSearchBoxes();
     void startSearch();
 

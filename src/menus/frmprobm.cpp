@@ -1,60 +1,59 @@
 #include "menus/frmprobm.h"
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "base/callertags.h"
+#include "base/navigation.h"
+#include "base/sqltext.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
-#include "results/frmdetails.h"
-#include "results/sqltext.h"
+#include "data/screentable.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
-#include "toolkit/screenbuilder.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
+const WindowSpec frmProbm::window = {
+    .name = "frmProbm", .title = "Szenario - Trelvik", .width = 9810, .height = 4095,
+    .placement = WindowSpec::At, .left = 1065, .top = 2805, .picture = "\\graphics\\background.png"};
+
 frmProbm::frmProbm()
-    : Form(QStringLiteral("frmProbm"), Kind::Window, 9810, 4095)
+    : Form(window)
 {
-    setWindowTitle(QStringLiteral("Szenario - Trelvik"));
-    setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
-    placeAt(1065, 2805);
-    ScreenBuilder b(this);
-
-    QLabel* title = b.label(QStringLiteral("Label5"), QStringLiteral("Szenario - Trelvik"), 1080, 120, 4455, 615,
-                            {.points = 18, .bold = true}, Qt::AlignHCenter);
-    Look::setForeColor(title, 0x8000000D);
-    Label1_ = b.label(QStringLiteral("Label1"), QString(), 720, 1080, 5535, 375, {.family = "Arial", .points = 12, .bold = true});
-    cmbMainSrch_ = b.place(new BoundComboBox, QStringLiteral("cmbMainSrch"), 720, 1680, 5520, 360);
-    cmbMainSrch_->setFont(Look::font({.points = 9.75}));
-    Label2_ = b.label(QStringLiteral("Label2"), QString(), 720, 2280, 5295, 360, {.family = "Arial", .points = 12, .bold = true});
-    cmbSecondSrch_ = b.place(new BoundComboBox, QStringLiteral("cmbSecondSrch"), 720, 2760, 5520, 360);
-    cmbSecondSrch_->setFont(Look::font({.points = 9.75}));
-    QPushButton* start = b.button(QStringLiteral("cmdStart"), QStringLiteral("Suchen"), 3000, 3240, 1455, 375);
-    QPushButton* stop = b.button(QStringLiteral("cmbstop"), QStringLiteral("Abbrechen"), 4800, 3240, 1455, 375);
-    Label3_ = b.label(QStringLiteral("Label3"), QString(), 120, 3720, 2655, 375, {.points = 9.75, .bold = true, .italic = true});
-    Label4_ = b.label(QStringLiteral("Label4"), QString(), 3000, 3720, 6975, 375, {.points = 9.75, .bold = true, .italic = true});
-    auto* picture = b.place(new QLabel, QStringLiteral("Picture1"), 6720, 240, 2775, 3375);
-    picture->setScaledContents(true);
-    picture->setFrameShape(QFrame::Box);
-    picture->setPixmap(QPixmap(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\scenario.png"))));
-
     DataMainSrch_ = new RecordSource(QStringLiteral("DataMainSrch"), this);
     DataScndSrch_ = new RecordSource(QStringLiteral("DataScndSrch"), this);
     for (RecordSource* source : {DataMainSrch_, DataScndSrch_})
         source->setReadOnly(true);
-    cmbMainSrch_->bindList(DataMainSrch_, QStringLiteral("Problemfälle"));
-    cmbSecondSrch_->bindList(DataScndSrch_, QStringLiteral("Problemfälle2"));
+    const FontSpec boxLabel{.family = "Arial", .points = 12, .bold = true};
+    const FontSpec waitLabel{.points = 9.75, .bold = true, .italic = true};
+    const ScreenControls c = buildControls(this, {
+        {.kind = Control::Label, .name = "Label5", .at = {1080, 120, 4455, 615}, .text = "Szenario - Trelvik",
+         .font = {.points = 18, .bold = true}, .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+        {.kind = Control::Label, .name = "Label1", .at = {720, 1080, 5535, 375}, .font = boxLabel},
+        {.kind = Control::DropDown, .name = "cmbMainSrch", .at = {720, 1680, 5520, 360}, .font = {.points = 9.75},
+         .source = "DataMainSrch", .column = "Problemfälle"},
+        {.kind = Control::Label, .name = "Label2", .at = {720, 2280, 5295, 360}, .font = boxLabel},
+        {.kind = Control::DropDown, .name = "cmbSecondSrch", .at = {720, 2760, 5520, 360}, .font = {.points = 9.75},
+         .source = "DataScndSrch", .column = "Problemfälle2"},
+        {.kind = Control::Button, .name = "cmdStart", .at = {3000, 3240, 1455, 375}, .text = "Suchen"},
+        {.kind = Control::BackButton, .name = "cmbstop", .at = {4800, 3240, 1455, 375}, .text = "Abbrechen"},
+        {.kind = Control::Label, .name = "Label3", .at = {120, 3720, 2655, 375}, .font = waitLabel},
+        {.kind = Control::Label, .name = "Label4", .at = {3000, 3720, 6975, 375}, .font = waitLabel},
+        {.kind = Control::Picture, .name = "Picture1", .at = {6720, 240, 2775, 3375}, .text = "\\graphics\\scenario.png"},
+    });
+    Label1_ = c.get<QLabel>(QStringLiteral("Label1"));
+    Label2_ = c.get<QLabel>(QStringLiteral("Label2"));
+    Label3_ = c.get<QLabel>(QStringLiteral("Label3"));
+    Label4_ = c.get<QLabel>(QStringLiteral("Label4"));
+    cmbMainSrch_ = c.get<BoundComboBox>(QStringLiteral("cmbMainSrch"));
+    cmbSecondSrch_ = c.get<BoundComboBox>(QStringLiteral("cmbSecondSrch"));
+    c.get<QLabel>(QStringLiteral("Picture1"))->setFrameShape(QFrame::Box);
 
     connect(cmbMainSrch_, &BoundComboBox::clicked, this, [this] { cmbSecondSrch_->setText(QString()); });
     connect(cmbMainSrch_, &QComboBox::editTextChanged, this, [this] { cmbSecondSrch_->setText(QString()); });
     connect(cmbSecondSrch_, &BoundComboBox::clicked, this, &frmProbm::secondBoxClicked);
-    connect(start, &QPushButton::clicked, this, &frmProbm::search);
-    connect(stop, &QPushButton::clicked, this, [this] {
-        MousePointer::set(MousePointer::Default);
-        Forms::unload(this);
-    });
+    connect(c.get<QPushButton>(QStringLiteral("cmdStart")), &QPushButton::clicked, this, &frmProbm::search);
 }
 
 void frmProbm::load()
@@ -85,8 +84,8 @@ void frmProbm::search()
     const QString m = cmbMainSrch_->text(), sec = cmbSecondSrch_->text();
     s.gridKind = 2;
     s.queryKind = 2;
-    s.openedFrom = QStringLiteral("frmprobm");
-    s.typeCode = QStringLiteral("Search");
+    s.openedFrom = CallerTag::scenarioSearch;
+    s.typeCode = TypeCode::search;
     s.resultSql = QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]")
                   + QStringLiteral("where ");
     s.searchMainClause.clear();
@@ -100,7 +99,7 @@ void frmProbm::search()
     s.searchMainClause = QStringLiteral(" ([index1] = '") + SqlText::value(m) + QStringLiteral("'");
     s.searchSecondClause = QStringLiteral("and [index2] = '") + SqlText::value(sec) + QStringLiteral("'");
     s.searchFilter = s.searchMainClause + QStringLiteral(" ") + s.searchSecondClause + QStringLiteral(")");
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     volatile int counter = 0;
     for (int i = 1; i <= 4000; ++i)
         counter = i;
@@ -109,11 +108,10 @@ void frmProbm::search()
     Label3_->setText(QStringLiteral("Einen Augenblick bitte!"));
     Label4_->setText(QStringLiteral("VALDO'98 sucht die richtigen Telefonnummern für Ihr Problem!"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    frmDetails::discardForNewList();
-    frmDetails::showList();
+    Navigation::to().discardResultList();
+    Navigation::to().showResultList();
     Label3_->hide();
     Label4_->hide();
     cmbMainSrch_->setText(QString());
     cmbSecondSrch_->setText(QString());
-    MousePointer::set(MousePointer::Default);
 }

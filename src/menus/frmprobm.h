@@ -11,6 +11,7 @@ class RecordSource;
 class frmProbm : public Form {
     Q_OBJECT
 public:
+    static const WindowSpec window;
     frmProbm();
     void load() override;
 

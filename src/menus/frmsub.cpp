@@ -1,14 +1,13 @@
 #include "menus/frmsub.h"
 
-#include "app/module1.h"
-#include "app/state.h"
-#include "menus/frmcont.h"
+#include "base/callertags.h"
+#include "base/names.h"
+#include "base/navigation.h"
+#include "base/state.h"
+#include "data/screentable.h"
 #include "menus/subjects.h"
-#include "reference/referencescreens.h"
-#include "results/frmdetails.h"
-#include "toolkit/look.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
-#include "toolkit/screenbuilder.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -16,66 +15,84 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+const WindowSpec frmsub::window = {
+    .name = "frmsub", .title = "", .child = true, .width = 11880, .height = 8310, .backColor = 0x80000005,
+    .picture = "\\graphics\\background.png"};
+
 namespace {
 
+const FontSpec returnFont{.points = 13.5, .bold = true};
+
+const ControlRow fixedControls[] = {
+    {.kind = Control::Label, .name = "lblTitle", .at = {1680, 1080, 7935, 495}, .font = {.points = 18},
+     .align = Qt::AlignHCenter, .hidden = true},
+    {.kind = Control::Line, .name = "Line1", .at = {0, 1680, 12000, 1680}},
+    {.kind = Control::Label, .name = "lblCat1", .at = {1200, 1680, 1815, 300}, .font = {.points = 12, .bold = true},
+     .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+    {.kind = Control::Label, .name = "lblCat2", .at = {3600, 1680, 1815, 300}, .font = {.points = 12, .bold = true},
+     .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+    {.kind = Control::Label, .name = "lblCat3", .at = {6120, 1680, 1815, 300}, .font = {.points = 12, .bold = true},
+     .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+    {.kind = Control::Label, .name = "lblCat4", .at = {8520, 1680, 1815, 255}, .font = {.points = 12, .bold = true},
+     .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+    {.kind = Control::Button, .name = "Command1", .at = {1200, 4560, 9255, 855}, .font = {.points = 12, .bold = true},
+     .backColor = 0x00C0C0C0},
+    {.kind = Control::Button, .name = "Command3", .at = {1200, 5520, 9255, 495}, .text = "Zurück", .font = returnFont,
+     .hidden = true},
+    {.kind = Control::Button, .name = "Command2", .at = {1200, 5640, 9255, 495}, .text = "Zurück", .font = returnFont,
+     .hidden = true},
+    {.kind = Control::Line, .name = "Line2", .at = {-120, 6600, 11760, 6600}},
+    // The quick-search strip below the line stays hidden in every category.
+    {.kind = Control::Label, .name = "Label4", .at = {480, 6720, 1815, 375}, .text = "Quick Search",
+     .font = {.points = 12, .bold = true}, .hidden = true},
+    {.kind = Control::Label, .name = "Label7", .at = {2640, 6720, 5655, 375}, .text = "lbl", .hidden = true},
+    {.kind = Control::Button, .name = "btnSearch", .at = {8400, 7320, 1935, 375}, .text = "Start Search", .hidden = true},
+};
+
+// The sixteen small subject buttons in four columns of four, the nine
+// large ones in three columns of three.
+const int smallLefts[4] = {1200, 3600, 6120, 8520};
+const int smallWidths[4] = {1815, 1815, 1935, 1935};
 const int smallTops[4] = {2040, 2640, 3240, 3840};
+const int largeLefts[3] = {1200, 4440, 7680};
 const int largeTops[3] = {2040, 3360, 4560};
+
+std::vector<ControlRow> subjectButtons(std::vector<QByteArray>* names)
+{
+    std::vector<ControlRow> rows;
+    names->reserve(26);
+    for (int n = 1; n <= 25; ++n) {
+        names->push_back("btn_" + QByteArray::number(n));
+        const bool small = n <= 16;
+        const int column = small ? (n - 1) / 4 : (n - 17) / 3, row = small ? (n - 1) % 4 : (n - 17) % 3;
+        const Place at = small ? Place{smallLefts[column], smallTops[row], smallWidths[column], 495}
+                               : Place{largeLefts[column], largeTops[row], 2775, 855};
+        rows.push_back({.kind = Control::Button, .name = names->back().constData(), .at = at, .hidden = true});
+    }
+    return rows;
+}
 
 }  // namespace
 
 frmsub::frmsub()
-    : Form(QStringLiteral("frmsub"), Kind::Child, 11880, 8310)
+    : Form(window)
 {
-    setWindowTitle(QString());
-    Look::setBackColor(this, 0x80000005);
-    setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
-    ScreenBuilder b(this);
-
-    lblTitle_ = b.label(QStringLiteral("lblTitle"), QString(), 1680, 1080, 7935, 495, {.points = 18}, Qt::AlignHCenter);
-    lblTitle_->hide();
-    b.line(QStringLiteral("Line1"), 0, 1680, 12000, 1680);
-
-    const int catLefts[5] = {0, 1200, 3600, 6120, 8520};
-    for (int i = 1; i <= 4; ++i) {
-        lblCat_[i] = b.label(QStringLiteral("lblCat%1").arg(i), QString(), catLefts[i], 1680, 1815, i == 4 ? 255 : 300,
-                             {.points = 12, .bold = true}, Qt::AlignHCenter);
-        Look::setForeColor(lblCat_[i], 0x8000000D);
-    }
-
-    const int smallLefts[4] = {1200, 3600, 6120, 8520};
-    const int smallWidths[4] = {1815, 1815, 1935, 1935};
-    for (int n = 1; n <= 16; ++n) {
-        const int column = (n - 1) / 4, row = (n - 1) % 4;
-        btn_[n] = b.button(QStringLiteral("btn_%1").arg(n), QString(), smallLefts[column], smallTops[row],
-                           smallWidths[column], 495);
-    }
-    const int largeLefts[3] = {1200, 4440, 7680};
-    for (int n = 17; n <= 25; ++n) {
-        const int column = (n - 17) / 3, row = (n - 17) % 3;
-        btn_[n] = b.button(QStringLiteral("btn_%1").arg(n), QString(), largeLefts[column], largeTops[row], 2775, 855);
-    }
+    const ScreenControls c = buildControls(this, fixedControls);
+    std::vector<QByteArray> names;
+    const ScreenControls buttons = buildControls(this, subjectButtons(&names));
+    lblTitle_ = c.get<QLabel>(QStringLiteral("lblTitle"));
+    for (int i = 1; i <= 4; ++i)
+        lblCat_[i] = c.get<QLabel>(QStringLiteral("lblCat%1").arg(i));
     for (int n = 1; n <= 25; ++n) {
-        btn_[n]->hide();
+        btn_[n] = buttons.get<QPushButton>(QStringLiteral("btn_%1").arg(n));
         connect(btn_[n], &QPushButton::clicked, this, [this, n] { subjectClicked(n); });
     }
-
-    Command1_ = b.button(QStringLiteral("Command1"), QString(), 1200, 4560, 9255, 855, {.points = 12, .bold = true});
-    Look::setBackColor(Command1_, 0x00C0C0C0);
+    Command1_ = c.get<QPushButton>(QStringLiteral("Command1"));
     connect(Command1_, &QPushButton::clicked, this, &frmsub::emergencyClicked);
-    Command3_ = b.button(QStringLiteral("Command3"), QStringLiteral("Zurück"), 1200, 5520, 9255, 495,
-                         {.points = 13.5, .bold = true});
-    Command3_->hide();
-    Command2_ = b.button(QStringLiteral("Command2"), QStringLiteral("Zurück"), 1200, 5640, 9255, 495,
-                         {.points = 13.5, .bold = true});
-    Command2_->hide();
+    Command2_ = c.get<QPushButton>(QStringLiteral("Command2"));
+    Command3_ = c.get<QPushButton>(QStringLiteral("Command3"));
     connect(Command2_, &QPushButton::clicked, this, &frmsub::returnToMainMenu);
     connect(Command3_, &QPushButton::clicked, this, &frmsub::returnToMainMenu);
-    b.line(QStringLiteral("Line2"), -120, 6600, 11760, 6600);
-
-    // The quick-search strip below the line stays hidden in every category.
-    b.label(QStringLiteral("Label4"), QStringLiteral("Quick Search"), 480, 6720, 1815, 375, {.points = 12, .bold = true})->hide();
-    b.label(QStringLiteral("Label7"), QStringLiteral("lbl"), 2640, 6720, 5655, 375)->hide();
-    b.button(QStringLiteral("btnSearch"), QStringLiteral("Start Search"), 8400, 7320, 1935, 375)->hide();
 
     mnuclose_ = new QAction(QStringLiteral(" "), this);
     mnuclose_->setObjectName(QStringLiteral("mnuclose"));
@@ -324,7 +341,7 @@ void frmsub::subjectClicked(int number)
     } else if (number == 24) {
         s.resultTitle = shortTitle;
     }
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     const SubjectRoute route = Subjects::route(code, number);
     if (route.isList()) {
         s.queryKind = s.gridKind = qint16(route.queryKind);
@@ -334,12 +351,13 @@ void frmsub::subjectClicked(int number)
         // emergency tag left over from an earlier list may take its place.
         s.searchFilter.clear();
         s.openedFrom.clear();
-        frmDetails::discardForNewList();
-        Module1::BuildResultSql();
-    } else if (!route.screen.isEmpty()) {
-        ReferenceScreens::open(route.screen);
+        Navigation::to().discardResultList();
+        Navigation::to().buildResultList();
+    } else if (!route.screen.isEmpty() && !Navigation::to().openReferenceScreen(route.screen)) {
+        MousePointer::set(MousePointer::Default);
+        MessageBoxes::instance().own({QStringLiteral("„%1“ lässt sich in dieser Ausgabe nicht öffnen.").arg(s.subjectCaption),
+                                      Msg::OKOnly | Msg::Information, QString::fromLatin1(Names::applicationTitle)});
     }
-    MousePointer::set(MousePointer::Default);
 }
 
 void frmsub::emergencyClicked()
@@ -348,26 +366,23 @@ void frmsub::emergencyClicked()
     s.resultSql = QStringLiteral("select  [company], [address],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] where ")
                   + QStringLiteral("[phoneclass] = 'Notfall' and [cat] = '") + s.categoryCode + QStringLiteral("'");
     s.subjectCaption = QStringLiteral("Notfall");
-    s.openedFrom = QStringLiteral("frmsubEM");
+    s.openedFrom = CallerTag::categoryEmergencies;
     s.resultTitle = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     s.searchFilter.clear();
-    frmDetails::discardForNewList();
+    Navigation::to().discardResultList();
     static const QStringList builderCategories = {QStringLiteral("TR"), QStringLiteral("CM"), QStringLiteral("CC"),
                                                   QStringLiteral("WR"), QStringLiteral("EV"), QStringLiteral("SV")};
     if (builderCategories.contains(s.categoryCode)) {
         s.queryKind = s.gridKind = 3;
-        Module1::BuildResultSql();
+        Navigation::to().buildResultList();
     }
-    frmDetails::showList();
-    MousePointer::set(MousePointer::Default);
+    Navigation::to().showResultList();
 }
 
 void frmsub::returnToMainMenu()
 {
     MousePointer::set(MousePointer::Default);
     Forms::unload(this);
-    if (frmCont* menu = Forms::show<frmCont>())
-        if (menu->subWindow())
-            menu->subWindow()->showMaximized();
+    Navigation::to().showMainMenu();
 }

@@ -1,29 +1,48 @@
 #include "reference/referencescreens.h"
 
-#include <QHash>
+#include "toolkit/form.h"
+
+namespace {
+
+struct Opener {
+    const char* name;
+    void (*open)();
+};
+
+template <class Screen>
+void show()
+{
+    Forms::show<Screen>();
+}
+
+const QList<Opener>& openers()
+{
+    static const QList<Opener> table = {
+    };
+    return table;
+}
+
+}  // namespace
 
 namespace ReferenceScreens {
 
-namespace {
-QHash<QString, Opener>& openers()
-{
-    static QHash<QString, Opener> map;
-    return map;
-}
-}  // namespace
-
-void add(const QString& name, Opener opener)
-{
-    openers().insert(name, std::move(opener));
-}
-
 bool open(const QString& name)
 {
-    const auto it = openers().constFind(name);
-    if (it == openers().cend())
-        return false;
-    (*it)();
-    return true;
+    for (const Opener& o : openers()) {
+        if (name == QLatin1String(o.name)) {
+            o.open();
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList names()
+{
+    QStringList out;
+    for (const Opener& o : openers())
+        out << QString::fromLatin1(o.name);
+    return out;
 }
 
 }  // namespace ReferenceScreens

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-#include <functional>
-
-// The reference screens the category menu opens by name.
+// The reference screens the category menu and the results screen open by
+// name: one table from screen name to opener.
 namespace ReferenceScreens {
 
-using Opener = std::function<void()>;
-
-void add(const QString& name, Opener opener);
-// Shows the named screen; false when the program has no such screen.
+// Shows the named screen (loads it, or brings the loaded one to the
+// front); false when the program has no such screen.
 bool open(const QString& name);
+// Every name the table knows.
+QStringList names();
 
 }  // namespace ReferenceScreens

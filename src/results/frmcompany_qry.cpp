@@ -1,17 +1,18 @@
 #include "results/frmcompany_qry.h"
 
-#include "app/names.h"
-#include "app/paths.h"
-#include "app/state.h"
+#include "base/callertags.h"
+#include "base/names.h"
+#include "base/paths.h"
+#include "base/sqltext.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
-#include "data/navigationbar.h"
 #include "data/recordsource.h"
 #include "data/recordview.h"
+#include "data/screentable.h"
 #include "results/frmdetails.h"
-#include "results/sqltext.h"
+#include "toolkit/clicklabel.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
-#include "toolkit/screenbuilder.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -52,15 +53,14 @@ QString frmCompany_qry::costLine(const QString& dialCode)
     return charges.value(dialCode);
 }
 
-frmCompany_qry::frmCompany_qry()
-    : Form(QStringLiteral("frmCompany_qry"), Kind::Window, 10665, 7710)
-{
-    setWindowTitle(QStringLiteral("Weitergehende Informationen"));
-    Look::setBackColor(this, 0x80000004);
-    setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
-    placeAt(555, 915);
-    ScreenBuilder b(this);
+const WindowSpec frmCompany_qry::window = {
+    .name = "frmCompany_qry", .title = "Weitergehende Informationen", .width = 10665, .height = 7710,
+    .placement = WindowSpec::At, .left = 555, .top = 915, .backColor = 0x80000004,
+    .picture = "\\graphics\\background.png"};
 
+frmCompany_qry::frmCompany_qry()
+    : Form(window)
+{
     datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
     datPrimaryRS_->setReadOnly(true);
     datPrimaryRS_->setVisible(false);
@@ -69,68 +69,63 @@ frmCompany_qry::frmCompany_qry()
     Data1_->setVisible(false);
     RecordView::adopt(datPrimaryRS_, {.positionCaption = false, .dataErrorBox = false});
 
-    struct Row { const char* heading; int top; int headingHeight; const char* field; int width; int height; const char* column; };
-    const Row rows[] = {
-        {"lblCompany1", 120, 375, "lblCompany", 8055, 375, "Company"},
-        {"lblPnone", 600, 360, "lblPhone", 4815, 375, nullptr},
-        {"Label4", 1080, 375, "Label12", 4815, 375, "fax"},
-        {"Label7", 1560, 375, "lblcost", 4815, 375, nullptr},
-        {"lblAdd1", 2040, 360, "lblAdd", 4815, 375, "Address"},
-        {"lblCity", 2520, 360, "lblCodeCity", 4815, 375, nullptr},
-        {"Internet", 3000, 255, "lblInternet(0)", 4815, 375, "Internet"},
-        {"lblPhoneT", 3480, 360, "lblPhoneType", 4815, 375, "PhoneType"},
-        {"lblPhoneC", 3960, 360, "lblClass", 4815, 375, "PhoneClass"},
-        {"lblMemo", 4440, 255, "Label5", 8055, 1215, "memo"},
-    };
-    for (const Row& r : rows) {
-        headings_ << b.label(QString::fromLatin1(r.heading), QString(), 360, r.top,
-                             r.heading == QLatin1String("lblCompany1") ? 1935 : 1695, r.headingHeight, headingFont);
-        QLabel* value;
-        if (r.column) {
-            auto* label = new BoundLabel;
-            label->bind(datPrimaryRS_, QString::fromLatin1(r.column));
-            value = b.place(label, QString::fromLatin1(r.field), 2280, r.top, r.width, r.height);
-        } else {
-            value = b.place(new QLabel, QString::fromLatin1(r.field), 2280, r.top, r.width, r.height);
-        }
-        value->setFont(Look::font(valueFont));
-        value->setFrameShape(QFrame::Box);
-        value->setIndent(3);
-        value->setAlignment(Qt::AlignLeft | (r.height > 375 ? Qt::AlignTop : Qt::AlignVCenter));
-        value->setWordWrap(r.height > 375);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Look::setBackColor(value, valueBack);
-    }
-    lblPhone_ = findChild<QLabel*>(QStringLiteral("lblPhone"));
-    Label7_ = findChild<QLabel*>(QStringLiteral("Label7"));
-    lblcost_ = findChild<QLabel*>(QStringLiteral("lblcost"));
-    lblCodeCity_ = findChild<QLabel*>(QStringLiteral("lblCodeCity"));
-    lblClass_ = findChild<BoundLabel*>(QStringLiteral("lblClass"));
+    const ScreenControls c = buildControls(this, {
+        {.kind = Control::Label, .name = "lblCompany1", .at = {360, 120, 1935, 375}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblCompany", .at = {2280, 120, 8055, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "Company"},
+        {.kind = Control::Label, .name = "lblPnone", .at = {360, 600, 1695, 360}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblPhone", .at = {2280, 600, 4815, 375}, .font = valueFont, .backColor = valueBack},
+        {.kind = Control::Label, .name = "Label4", .at = {360, 1080, 1695, 375}, .font = headingFont},
+        {.kind = Control::Field, .name = "Label12", .at = {2280, 1080, 4815, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "fax"},
+        {.kind = Control::Label, .name = "Label7", .at = {360, 1560, 1695, 375}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblcost", .at = {2280, 1560, 4815, 375}, .font = valueFont, .backColor = valueBack},
+        {.kind = Control::Label, .name = "lblAdd1", .at = {360, 2040, 1695, 360}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblAdd", .at = {2280, 2040, 4815, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "Address"},
+        {.kind = Control::Label, .name = "lblCity", .at = {360, 2520, 1695, 360}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblCodeCity", .at = {2280, 2520, 4815, 375}, .font = valueFont, .backColor = valueBack},
+        {.kind = Control::Label, .name = "Internet", .at = {360, 3000, 1695, 255}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblInternet(0)", .at = {2280, 3000, 4815, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "Internet"},
+        {.kind = Control::Label, .name = "lblPhoneT", .at = {360, 3480, 1695, 360}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblPhoneType", .at = {2280, 3480, 4815, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "PhoneType"},
+        {.kind = Control::Label, .name = "lblPhoneC", .at = {360, 3960, 1695, 360}, .font = headingFont},
+        {.kind = Control::Field, .name = "lblClass", .at = {2280, 3960, 4815, 375}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "PhoneClass"},
+        {.kind = Control::Label, .name = "lblMemo", .at = {360, 4440, 1695, 255}, .font = headingFont},
+        {.kind = Control::Field, .name = "Label5", .at = {2280, 4440, 8055, 1215}, .font = valueFont, .backColor = valueBack, .source = "datPrimaryRS", .column = "memo"},
+        {.kind = Control::Picture, .name = "Picture5", .at = {7200, 1080, 2340, 3345}, .hidden = true},
+        {.kind = Control::Line, .name = "Line1", .at = {360, 5880, 10200, 5880}},
+        {.kind = Control::Line, .name = "Line2", .at = {10200, 5880, 10200, 6840}},
+        {.kind = Control::Line, .name = "Line3", .at = {360, 6840, 10200, 6840}},
+        {.kind = Control::Line, .name = "Line4", .at = {360, 5880, 360, 6840}},
+        {.kind = Control::Label, .name = "Label6", .at = {480, 6000, 9495, 375},
+         .text = "Wenn Sie nach weiteren Firmen suchen möchten, wählen Sie bitte:", .font = headingFont},
+        {.kind = Control::DropDown, .name = "cmbCompany", .at = {3480, 6360, 3735, 315}, .source = "Data1", .column = "company", .hidden = true},
+        {.kind = Control::Button, .name = "Command2", .at = {7920, 6360, 1455, 375}, .text = "Suchen"},
+        {.kind = Control::Button, .name = "cmbSaveRec", .at = {2520, 6960, 2415, 375}},
+        {.kind = Control::Button, .name = "Command1", .at = {6240, 6960, 1575, 375}, .text = "Schließen"},
+        {.kind = Control::NavigationBar, .name = "datPrimaryRS", .at = {0, 7365, 10665, 345}, .source = "datPrimaryRS", .hidden = true},
+    });
+    for (const char* name : {"lblCompany1", "lblPnone", "Label4", "Label7", "lblAdd1", "lblCity", "Internet",
+                             "lblPhoneT", "lblPhoneC", "lblMemo"})
+        headings_ << c.get<QLabel>(QString::fromLatin1(name));
+    for (const char* name : {"lblCompany", "lblPhone", "Label12", "lblcost", "lblAdd", "lblCodeCity",
+                             "lblInternet(0)", "lblPhoneType", "lblClass", "Label5"})
+        c.get<QLabel>(QString::fromLatin1(name))->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblPhone_ = c.get<QLabel>(QStringLiteral("lblPhone"));
+    Label7_ = c.get<QLabel>(QStringLiteral("Label7"));
+    lblcost_ = c.get<QLabel>(QStringLiteral("lblcost"));
+    lblCodeCity_ = c.get<QLabel>(QStringLiteral("lblCodeCity"));
+    lblClass_ = c.get<ClickLabel>(QStringLiteral("lblClass"));
     lblClass_->setTextInteractionFlags(Qt::NoTextInteraction);
-    connect(lblClass_, &BoundLabel::clicked, this, [this] { applyBadge(lblClass_->text()); });
-
-    Picture5_ = b.place(new QLabel, QStringLiteral("Picture5"), 7200, 1080, 2340, 3345);
-    Picture5_->hide();
-
-    searchLines_ << b.line(QStringLiteral("Line1"), 360, 5880, 10200, 5880)
-                 << b.line(QStringLiteral("Line2"), 10200, 5880, 10200, 6840)
-                 << b.line(QStringLiteral("Line3"), 360, 6840, 10200, 6840)
-                 << b.line(QStringLiteral("Line4"), 360, 5880, 360, 6840);
-    Label6_ = b.label(QStringLiteral("Label6"),
-                      QStringLiteral("Wenn Sie nach weiteren Firmen suchen möchten, wählen Sie bitte:"),
-                      480, 6000, 9495, 375, headingFont);
-    cmbCompany_ = b.place(new BoundComboBox, QStringLiteral("cmbCompany"), 3480, 6360, 3735, 315);
-    cmbCompany_->bindList(Data1_, QStringLiteral("company"));
-    cmbCompany_->hide();
-    Command2_ = b.button(QStringLiteral("Command2"), QStringLiteral("Suchen"), 7920, 6360, 1455, 375);
+    connect(lblClass_, &ClickLabel::clicked, this, [this] { applyBadge(lblClass_->text()); });
+    Picture5_ = c.get<QLabel>(QStringLiteral("Picture5"));
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4"})
+        searchLines_ << c.get<QFrame>(QString::fromLatin1(name));
+    Label6_ = c.get<QLabel>(QStringLiteral("Label6"));
+    cmbCompany_ = c.get<BoundComboBox>(QStringLiteral("cmbCompany"));
+    Command2_ = c.get<QPushButton>(QStringLiteral("Command2"));
     connect(Command2_, &QPushButton::clicked, this, &frmCompany_qry::searchCompany);
-    cmbSaveRec_ = b.button(QStringLiteral("cmbSaveRec"), QString(), 2520, 6960, 2415, 375);
+    cmbSaveRec_ = c.get<QPushButton>(QStringLiteral("cmbSaveRec"));
     connect(cmbSaveRec_, &QPushButton::clicked, this, &frmCompany_qry::saveForPrinting);
-    QPushButton* close = b.button(QStringLiteral("Command1"), QStringLiteral("Schließen"), 6240, 6960, 1575, 375);
-    connect(close, &QPushButton::clicked, this, &frmCompany_qry::closeClicked);
-
-    auto* bar = b.place(new NavigationBar(datPrimaryRS_, this), QStringLiteral("datPrimaryRS"), 0, 7365, 10665, 345);
-    bar->setVisible(false);
+    connect(c.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &frmCompany_qry::closeClicked);
 
     connect(datPrimaryRS_, &RecordSource::repositioned, this, &frmCompany_qry::showCurrentEntry);
 }
@@ -147,9 +142,9 @@ void frmCompany_qry::load()
     for (int i = 0; i < headings_.size(); ++i)
         headings_.at(i)->setText(QString::fromUtf8(captions[i]));
 
-    static const QStringList noPanel = {QStringLiteral("Emergency"), QStringLiteral("frmsubEM"),
-                                        QStringLiteral("frmprobm"), QStringLiteral("frmsearch")};
-    if (!noPanel.contains(s.openedFrom) && s.queryKind != 5) {
+    const QLatin1String noPanel[] = {CallerTag::allEmergencies, CallerTag::categoryEmergencies,
+                                     CallerTag::scenarioSearch, CallerTag::indexSearch};
+    if (std::find(std::begin(noPanel), std::end(noPanel), s.openedFrom) == std::end(noPanel) && s.queryKind != 5) {
         Data1_->setRecordSource(QStringLiteral("select distinct[company] from [company_qry] where [cat] = '")
                                 + s.categoryCode + QStringLiteral("'and [type] = '") + s.typeCode
                                 + QStringLiteral("'"));
@@ -224,7 +219,7 @@ void frmCompany_qry::saveForPrinting()
 {
     SharedState& s = state();
     cmbSaveRec_->setText(QStringLiteral("Speichern"));
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     // Without an entry on show there is no key, and a selection without one
     // would spoil the whole list.
     const QString key = datPrimaryRS_->fieldText(QStringLiteral("phoneid"));
@@ -238,7 +233,6 @@ void frmCompany_qry::saveForPrinting()
     for (int i = 0; i < 10000; ++i)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     cmbSaveRec_->setText(QStringLiteral("Zum Drucken speichern"));
-    MousePointer::set(MousePointer::Default);
 }
 
 void frmCompany_qry::closeClicked()

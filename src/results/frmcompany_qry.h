@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class BoundComboBox;
-class BoundLabel;
 class ClickLabel;
 class QFrame;
 class QLabel;
@@ -16,6 +15,7 @@ class RecordSource;
 class frmCompany_qry : public Form {
     Q_OBJECT
 public:
+    static const WindowSpec window;
     frmCompany_qry();
 
     void load() override;
@@ -37,7 +37,7 @@ private:
     QLabel* Label7_;
     QLabel* lblcost_;
     QLabel* lblCodeCity_;
-    BoundLabel* lblClass_;
+    ClickLabel* lblClass_;
     QLabel* Picture5_;
     BoundComboBox* cmbCompany_;
     QPushButton* Command2_;

@@ -1,19 +1,19 @@
 #include "results/frmdetails.h"
 
-#include "app/module1.h"
-#include "app/names.h"
-#include "app/state.h"
+#include "base/callertags.h"
+#include "base/names.h"
+#include "base/navigation.h"
+#include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
-#include "menus/frmcont.h"
-#include "menus/frmprobm.h"
-#include "reference/referencescreens.h"
+#include "data/screentable.h"
+#include "results/buildresultsql.h"
 #include "results/frmcompany_qry.h"
 #include "results/resultsql.h"
+#include "results/sortsql.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
-#include "toolkit/screenbuilder.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -34,18 +34,6 @@ const char* const detailHead5 =
     "select[phoneid],[CityDialCode],[CityCode],[fax],[internet],[phonetype],[comment], [memo], [company], "
     "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
     "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
-
-const char* const searchHead =
-    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where";
-const char* const emergencyByCompany =
-    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] "
-    "where [phoneclass]= 'Notfall' and [cat]<>'sc' order by [company]";
-const char* const emergencyHeadA =
-    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] "
-    "where  [phoneclass] = 'Notfall' and [cat]<>'sc' ";
-const char* const emergencyHeadB =
-    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] "
-    "where  [phoneclass] = 'Notfall' and [cat]<>'sc'";
 
 struct Layout {
     const char* captions[5];  // Label2, Label7, Label6, Label5, Label3; nullptr hides
@@ -73,43 +61,41 @@ void setWidth(QWidget* w, int width)
 
 }  // namespace
 
+const WindowSpec frmDetails::window = {
+    .name = "frmDetails", .title = "Details", .child = true, .width = 10860, .height = 7815,
+    .backColor = 0x80000000, .picture = "\\graphics\\background.png"};
+
 frmDetails::frmDetails()
-    : Form(QStringLiteral("frmDetails"), Kind::Child, 10860, 7815)
+    : Form(window)
 {
-    setWindowTitle(QStringLiteral("Details"));
-    Look::setBackColor(this, 0x80000000);
-    setBackgroundPicture(state().programFolder + QStringLiteral("\\graphics\\background.png"));
-    ScreenBuilder b(this);
-
-    lblSubSection_ = b.label(QStringLiteral("lblSubSection"), QString(), 720, 1500, 10695, 450,
-                             {.points = 18, .bold = true, .italic = true}, Qt::AlignHCenter);
-    Look::setForeColor(lblSubSection_, 0x8000000D);
-
-    auto heading = [&](const char* name, int left, int width) {
-        auto* l = b.place(new ClickLabel, QString::fromLatin1(name), left, 2040, width, 375);
-        l->setFont(Look::font({.family = "Arial", .points = 9.75, .bold = true}));
-        l->setFrameShape(QFrame::Box);
-        l->setAlignment(Qt::AlignCenter);
-        l->setCursor(Qt::PointingHandCursor);
-        Look::setForeColor(l, 0x8000000D);
-        connect(l, &ClickLabel::clicked, this, [this, l] { sortBy(l); });
-        return l;
-    };
-    Label2_ = heading("Label2", 720, 3000);
-    Label7_ = heading("Label7", 3840, 2280);
-    Label6_ = heading("Label6", 6360, 1635);
-    Label5_ = heading("Label5", 7920, 2175);
-    Label3_ = heading("Label3", 10215, 1200);
-
     EmergencyData_ = new RecordSource(QStringLiteral("EmergencyData"), this);
-    MSFlexGrid1_ = b.place(new RecordGrid, QStringLiteral("MSFlexGrid1"), 720, 2400, 10695, 3975);
-    MSFlexGrid1_->bind(EmergencyData_, RecordGrid::NoHeading);
+    const FontSpec headingFont{.family = "Arial", .points = 9.75, .bold = true};
+    const ScreenControls c = buildControls(this, {
+        {.kind = Control::Label, .name = "lblSubSection", .at = {720, 1500, 10695, 450}, .font = {.points = 18, .bold = true, .italic = true},
+         .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
+        {.kind = Control::Heading, .name = "Label2", .at = {720, 2040, 3000, 375}, .font = headingFont, .foreColor = 0x8000000D},
+        {.kind = Control::Heading, .name = "Label7", .at = {3840, 2040, 2280, 375}, .font = headingFont, .foreColor = 0x8000000D},
+        {.kind = Control::Heading, .name = "Label6", .at = {6360, 2040, 1635, 375}, .font = headingFont, .foreColor = 0x8000000D},
+        {.kind = Control::Heading, .name = "Label5", .at = {7920, 2040, 2175, 375}, .font = headingFont, .foreColor = 0x8000000D},
+        {.kind = Control::Heading, .name = "Label3", .at = {10215, 2040, 1200, 375}, .font = headingFont, .foreColor = 0x8000000D},
+        {.kind = Control::Grid, .name = "MSFlexGrid1", .at = {720, 2400, 10695, 3975}, .source = "EmergencyData"},
+        {.kind = Control::Label, .name = "Label4", .at = {720, 6480, 9015, 375}, .font = headingFont},
+        {.kind = Control::Label, .name = "Label9", .at = {720, 6720, 9255, 375}, .font = headingFont},
+        {.kind = Control::Button, .name = "cmdClose", .at = {5040, 7200, 1335, 375}, .text = "Zurück"},
+    });
+    lblSubSection_ = c.get<QLabel>(QStringLiteral("lblSubSection"));
+    Label2_ = c.get<ClickLabel>(QStringLiteral("Label2"));
+    Label7_ = c.get<ClickLabel>(QStringLiteral("Label7"));
+    Label6_ = c.get<ClickLabel>(QStringLiteral("Label6"));
+    Label5_ = c.get<ClickLabel>(QStringLiteral("Label5"));
+    Label3_ = c.get<ClickLabel>(QStringLiteral("Label3"));
+    for (ClickLabel* heading : {Label2_, Label7_, Label6_, Label5_, Label3_})
+        connect(heading, &ClickLabel::clicked, this, [this, heading] { sortBy(heading); });
+    MSFlexGrid1_ = c.get<RecordGrid>(QStringLiteral("MSFlexGrid1"));
     connect(MSFlexGrid1_, &RecordGrid::cellClicked, this, [this](int row, int) { lineClicked(row); });
-
-    Label4_ = b.label(QStringLiteral("Label4"), QString(), 720, 6480, 9015, 375, {.family = "Arial", .points = 9.75, .bold = true});
-    Label9_ = b.label(QStringLiteral("Label9"), QString(), 720, 6720, 9255, 375, {.family = "Arial", .points = 9.75, .bold = true});
-    cmdClose_ = b.button(QStringLiteral("cmdClose"), QStringLiteral("Zurück"), 5040, 7200, 1335, 375);
-    connect(cmdClose_, &QPushButton::clicked, this, &frmDetails::returnClicked);
+    Label4_ = c.get<QLabel>(QStringLiteral("Label4"));
+    Label9_ = c.get<QLabel>(QStringLiteral("Label9"));
+    connect(c.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, &frmDetails::returnClicked);
 }
 
 void frmDetails::showList()
@@ -179,7 +165,7 @@ void frmDetails::applyLayout(int gridKind)
         headings[i]->setVisible(layout.captions[i] != nullptr);
         headings[i]->setText(layout.captions[i] ? QString::fromUtf8(layout.captions[i]) : QString());
     }
-    if (gridKind == 1 && state().openedFrom == QLatin1String("frmEmb"))
+    if (gridKind == 1 && state().openedFrom == CallerTag::embassyList)
         Label2_->setText(QStringLiteral("Land"));
     if (gridKind == 3 && state().queryKind == 4)
         Label5_->setText(QStringLiteral("Fax"));
@@ -201,7 +187,7 @@ void frmDetails::applyLayout(int gridKind)
 void frmDetails::lineClicked(int row)
 {
     SharedState& s = state();
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     if (s.gridKind >= 1 && s.gridKind <= 5) {
         s.selectedRowKey = MSFlexGrid1_->cellText(row, keyColumn(s.gridKind));
         s.selectedEntrySql = detailSelectHead(s.gridKind) + s.selectedRowKey;
@@ -210,7 +196,6 @@ void frmDetails::lineClicked(int row)
         Forms::hide(this);
         Forms::show<frmCompany_qry>();
     }
-    MousePointer::set(MousePointer::Default);
 }
 
 void frmDetails::returnClicked()
@@ -223,86 +208,39 @@ void frmDetails::returnClicked()
     s.gridKind = 0;
     MousePointer::set(MousePointer::Default);
     Forms::unload(this);
-    if (s.openedFrom == QLatin1String("frmEmb"))
-        ReferenceScreens::open(QStringLiteral("frmVisa"));
-    else if (s.openedFrom == QLatin1String("frmprobm"))
-        Forms::show<frmProbm>();
+    Navigation::to().returnFromResultList(s.openedFrom);
     s.openedFrom.clear();
 }
 
 void frmDetails::unloading()
 {
-    if (state().typeCode == QLatin1String("Search")) {
-        if (frmCont* menu = Forms::instance<frmCont>()) {
-            Forms::show(menu);
-            if (menu->subWindow())
-                menu->subWindow()->showMaximized();
-        }
+    if (state().typeCode == TypeCode::search) {
+        Navigation::to().showMainMenu();
     } else {
         Forms::hide(this);
     }
-}
-
-QString frmDetails::sortedSql(ClickLabel* heading, bool* changed) const
-{
-    const SharedState& s = state();
-    const bool search = s.typeCode == QLatin1String("Search");
-    const bool embassies = s.openedFrom == QLatin1String("frmEmb");
-    const bool emergency = s.openedFrom == QLatin1String("Emergency");
-    const QString searchSql = QString::fromLatin1(searchHead) + s.searchFilter;
-    auto builder = [](const char* suffix) {
-        Module1::BuildResultSql();
-        return state().resultSql + QString::fromLatin1(suffix);
-    };
-    *changed = true;
-    if (heading == Label2_) {
-        if (search) return searchSql + QStringLiteral(" order by company");
-        if (embassies) return *changed = false, QString();
-        if (emergency) return QString::fromLatin1(emergencyByCompany);
-        return builder(" order by company");
-    }
-    if (heading == Label3_) {
-        if (emergency) return *changed = false, QString();
-        if (search) return searchSql + QStringLiteral(" order by phoneclass");
-        if (embassies) return *changed = false, QString();
-        return builder(" order by phoneclass");
-    }
-    if (heading == Label5_) {
-        if (search) return searchSql + QStringLiteral(" order by citydialcode");
-        if (embassies) return *changed = false, QString();
-        if (emergency) return QString::fromLatin1(emergencyHeadA) + QStringLiteral(" order by [Citydialcode]");
-        return builder(" order by [citydialcode]");
-    }
-    if (heading == Label6_) {
-        if (search) return searchSql + QStringLiteral(" order by cityname");
-        if (embassies) return *changed = false, QString();
-        if (emergency) return QString::fromLatin1(emergencyHeadB) + QStringLiteral(" order by [CityName]");
-        return builder(" order by cityname");
-    }
-    // Label7
-    if (heading->text() == QLatin1String("Memo") || embassies)
-        return *changed = false, QString();
-    return builder(" order by address");
 }
 
 void frmDetails::sortBy(ClickLabel* heading)
 {
     MSFlexGrid1_->setRedraw(false);
     const QString before = state().resultSql;
-    bool changed = false;
-    const QString sql = sortedSql(heading, &changed);
-    if (changed) {
+    const SortSql::Plan plan = SortSql::forHeading(heading->objectName(), heading->text(), state());
+    if (plan.action != SortSql::Plan::Keep) {
+        QString sql = plan.text;
+        if (plan.action == SortSql::Plan::Rebuild) {
+            Module1::BuildResultSql();
+            sql = state().resultSql + plan.text;
+        }
         state().resultSql = sql;
         EmergencyData_->setRecordSource(sql);
-        try {
-            EmergencyData_->refresh();
-        } catch (const DataAccessError& e) {
+        if (const EngineError error = EmergencyData_->refresh(); error.failed()) {
             state().resultSql = before;
             EmergencyData_->setRecordSource(before);
             MousePointer::set(MousePointer::Default);
             MessageBoxes::instance().own(
                 {QStringLiteral("Diese Liste lässt sich nicht nach „%1“ sortieren; sie bleibt, wie sie war.\n\n%2")
-                     .arg(heading->text(), e.error.message),
+                     .arg(heading->text(), error.message),
                  Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
         }
     }

@@ -12,6 +12,7 @@ class RecordSource;
 class frmDetails : public Form {
     Q_OBJECT
 public:
+    static const WindowSpec window;
     frmDetails();
 
     // Shows the results screen: loads it with the list the shared state
@@ -34,7 +35,6 @@ private:
     void lineClicked(int row);
     void returnClicked();
     void sortBy(ClickLabel* heading);
-    QString sortedSql(ClickLabel* heading, bool* changed) const;
 
     QLabel* lblSubSection_;
     ClickLabel* Label2_;

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
+#include "base/state.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,20 @@ Form::Form(const QString& name, Kind kind, int widthTwips, int heightTwips)
     } else {
         resize(designSize_);
     }
+}
+
+Form::Form(const WindowSpec& spec)
+    : Form(QString::fromLatin1(spec.name), spec.child ? Kind::Child : Kind::Window, spec.width, spec.height)
+{
+    setWindowTitle(QString::fromUtf8(spec.title));
+    if (spec.backColor != Look::noColor)
+        Look::setBackColor(this, spec.backColor);
+    if (spec.picture)
+        setBackgroundPicture(state().programFolder + QString::fromLatin1(spec.picture));
+    if (spec.placement == WindowSpec::At)
+        placeAt(spec.left, spec.top);
+    else if (spec.placement == WindowSpec::Centred)
+        centre();
 }
 
 void Form::placeAt(int leftTwips, int topTwips)

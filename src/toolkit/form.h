@@ -3,9 +3,29 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "toolkit/look.h"
+
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+
+// How a screen's window looks: its name (the class name), title, size in
+// twips (the design size of a child, the client area of a window), where a
+// window opens, its colour and background picture.
+struct WindowSpec {
+    enum Placement { SystemPlaced, At, Centred };
+    const char* name;
+    const char* title = "";
+    bool child = false;  // a child lives maximised in the main window
+    int width = 0;
+    int height = 0;
+    Placement placement = SystemPlaced;
+    int left = 0;  // with At
+    int top = 0;
+    quint32 backColor = Look::noColor;
+    // A file under the program folder, e.g. "\\graphics\\background.png".
+    const char* picture = nullptr;
+};
 
 // One screen of the program. A screen is either not loaded, or loaded and
 // visible or hidden. Child screens live maximised in the main window's MDI
@@ -18,6 +38,7 @@ public:
     // name: the screen's class name (its objectName); size: the design size
     // (a child) or the client area (a window), in twips.
     Form(const QString& name, Kind kind, int widthTwips, int heightTwips);
+    explicit Form(const WindowSpec& spec);
 
     Kind kind() const { return kind_; }
 

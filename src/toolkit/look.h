@@ -17,6 +17,9 @@ struct FontSpec {
 
 namespace Look {
 
+// No colour given: the widget keeps the one it inherits.
+inline constexpr quint32 noColor = 0xFFFFFFFFu;
+
 QFont font(const FontSpec& wanted);
 // The program-wide default font (the classic default button font).
 QFont defaultFont();

@@ -1,6 +1,6 @@
 #include "toolkit/messagebox.h"
 
-#include "app/names.h"
+#include "base/names.h"
 #include "toolkit/pointer.h"
 
 #include <QAbstractButton>

@@ -9,3 +9,13 @@ void set(Shape shape);
 Shape current();
 
 }  // namespace MousePointer
+
+// The hourglass while a handler works: set on construction, the arrow
+// again when the handler leaves by whatever way.
+class HourglassGuard {
+public:
+    HourglassGuard() { MousePointer::set(MousePointer::Hourglass); }
+    ~HourglassGuard() { MousePointer::set(MousePointer::Default); }
+    HourglassGuard(const HourglassGuard&) = delete;
+    HourglassGuard& operator=(const HourglassGuard&) = delete;
+};

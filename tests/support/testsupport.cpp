@@ -2,7 +2,8 @@
 
 #include "app/frmmain.h"
 #include "app/module1.h"
-#include "app/state.h"
+#include "app/navigator.h"
+#include "base/state.h"
 #include "data/database.h"
 #include "toolkit/form.h"
 #include "toolkit/pointer.h"
@@ -30,7 +31,8 @@ ScriptedPresenter* freshProgram()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetState();
     Module1::composePaths();
-    state().mainWindow = mainWindow();
+    mainWindow();
+    Navigation::install(&ProgramNavigator::instance());
     MousePointer::set(MousePointer::Default);
     auto presenter = std::make_unique<ScriptedPresenter>();
     ScriptedPresenter* raw = presenter.get();

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class frmMain;
-
 // The values all screens share: screens pass their requests through these
 // and never call each other with arguments. Texts start empty, numbers 0.
 struct SharedState {
@@ -31,8 +29,6 @@ struct SharedState {
     QString selectedRowKey;
     QString selectedEntrySql;
     QString reportSelection;
-
-    frmMain* mainWindow = nullptr;
 };
 
 SharedState& state();

@@ -1,4 +1,4 @@
-#include "results/sqltext.h"
+#include "base/sqltext.h"
 
 namespace SqlText {
 

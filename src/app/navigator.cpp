@@ -1,0 +1,63 @@
+#include "app/navigator.h"
+
+#include "base/callertags.h"
+#include "menus/frmcont.h"
+#include "menus/frmprobm.h"
+#include "menus/frmsub.h"
+#include "reference/referencescreens.h"
+#include "results/buildresultsql.h"
+#include "results/frmdetails.h"
+#include "base/state.h"
+
+#include <QMdiSubWindow>
+
+ProgramNavigator& ProgramNavigator::instance()
+{
+    static ProgramNavigator navigator;
+    return navigator;
+}
+
+void ProgramNavigator::showMainMenu()
+{
+    frmCont* menu = Forms::show<frmCont>();
+    if (menu && menu->subWindow())
+        menu->subWindow()->showMaximized();
+}
+
+void ProgramNavigator::showCategoryMenu()
+{
+    frmsub::showFor(state().categoryCode);
+}
+
+void ProgramNavigator::showScenarioSearch()
+{
+    Forms::show<frmProbm>();
+}
+
+void ProgramNavigator::discardResultList()
+{
+    frmDetails::discardForNewList();
+}
+
+void ProgramNavigator::buildResultList()
+{
+    Module1::BuildResultSql();
+}
+
+void ProgramNavigator::showResultList()
+{
+    frmDetails::showList();
+}
+
+void ProgramNavigator::returnFromResultList(const QString& openedFrom)
+{
+    if (openedFrom == CallerTag::embassyList)
+        openReferenceScreen(QStringLiteral("frmVisa"));
+    else if (openedFrom == CallerTag::scenarioSearch)
+        showScenarioSearch();
+}
+
+bool ProgramNavigator::openReferenceScreen(const QString& name)
+{
+    return ReferenceScreens::open(name);
+}
