@@ -38,6 +38,25 @@ QString selectHead(int kind)
 const QString searchHead = QStringLiteral(
     "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ");
 
+// The embassies and consulates of one country, as the visa screen lists them:
+// the second index term names the country, so "Niger" never lists Nigeria.
+QString embassyListSql(const QString& country)
+{
+    return QStringLiteral("select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] "
+                          "from [company_qry] where (([index1] = 'Botschaften') or ([index1] = 'Konsulate')) "
+                          "and [index2] = ")
+           + quoted(country);
+}
+
+// The line of the European holiday table with this date and name; -1 if none.
+int holidayRow(const RowSet& rows, const QString& date, const QString& name)
+{
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.text(r, 0) == date && rows.text(r, 1) == name)
+            return r;
+    return -1;
+}
+
 // Easter Sunday of the Gregorian calendar (Meeus/Jones/Butcher).
 QDate easterSunday(int year)
 {
@@ -81,17 +100,30 @@ private slots:
     void passportCodesAreDecoded_data();
     void passportCodesAreDecoded();
     void passportTableCoversTheWorld();
-    void embassiesOfManyCountries();
+    void everyCountryHasItsEmbassyInBonn_data();
+    void everyCountryHasItsEmbassyInBonn();
+    void countryNamesThatArePrefixesStayApart_data();
+    void countryNamesThatArePrefixesStayApart();
+    void embassyEntriesNameTheirCountryAndAreIndexed_data();
+    void embassyEntriesNameTheirCountryAndAreIndexed();
+    void indexRowsAreUnique();
 
     void holidaysFollowTheCalendar_data();
     void holidaysFollowTheCalendar();
     void schoolHolidaysOnePerState();
+    void europeanHolidaysInCalendarOrder();
+    void turkishFeastsLastTheirDays_data();
+    void turkishFeastsLastTheirDays();
+    void boxingDayFallsOnASaturday_data();
+    void boxingDayFallsOnASaturday();
     void accessCodeMatrix();
     void fairsOfTheAcceptedYears();
 
 private:
     RowSet run(const QString& sql);
     int count(const QString& sql) { return run(sql).rowCount(); }
+    QStringList countries();
+    RowSet europeanHolidays();
 
     std::shared_ptr<Database> db;
 };
@@ -316,28 +348,122 @@ void ContentTest::passportTableCoversTheWorld()
     QCOMPARE(count(QStringLiteral("select * from [Paß_Gesundheit_Visum_Strom] where land = 'ÖSTERREICH'")), 1);
 }
 
-void ContentTest::embassiesOfManyCountries()
+QStringList ContentTest::countries()
 {
-    // The visa screen's embassy list, for every country of the passport table.
-    const RowSet lands = run(QStringLiteral("select [Land] from [Paß_Gesundheit_Visum_Strom] Order by [Land]"));
-    int withEmbassy = 0;
-    for (int r = 0; r < lands.rowCount(); ++r) {
-        const QString sql = QStringLiteral("select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] "
-                                           "from [company_qry] where ([company] like '")
-                            + lands.text(r, 0) + QStringLiteral("*'and (([index1] = 'Botschaften') or ([index1] = 'Konsulate')))");
-        if (count(sql) > 0)
-            ++withEmbassy;
+    const RowSet rows = run(QStringLiteral("select [Land] from [Paß_Gesundheit_Visum_Strom] Order by [Land]"));
+    QStringList names;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        names << rows.text(r, 0);
+    return names;
+}
+
+void ContentTest::everyCountryHasItsEmbassyInBonn_data()
+{
+    QTest::addColumn<QString>("country");
+    for (const QString& name : countries())
+        QTest::addRow("%s", qPrintable(name)) << name;
+}
+
+void ContentTest::everyCountryHasItsEmbassyInBonn()
+{
+    QFETCH(QString, country);
+    const RowSet list = run(embassyListSql(country));
+    const int company = list.columnIndex(QStringLiteral("company"));
+    const int city = list.columnIndex(QStringLiteral("CityName"));
+    int inBonn = 0;
+    for (int r = 0; r < list.rowCount(); ++r) {
+        // Only this country's own missions, named after it.
+        QVERIFY2(list.text(r, company).startsWith(country + QLatin1Char(',')), qPrintable(list.text(r, company)));
+        if (list.text(r, city) == QLatin1String("Bonn")
+            && list.text(r, company).startsWith(country + QLatin1String(", Botschaft")))
+            ++inBonn;
     }
-    QVERIFY2(withEmbassy >= 40, qPrintable(QString::number(withEmbassy)));
-    // Every embassy entry names a country of the passport table.
-    const RowSet embassies = run(QStringLiteral("select [company] from [company_qry] where [cat] = 'TV' and [type] = 'V'"));
-    QSet<QString> names;
-    for (int r = 0; r < lands.rowCount(); ++r)
-        names.insert(lands.text(r, 0));
-    for (int r = 0; r < embassies.rowCount(); ++r) {
-        const QString company = embassies.text(r, 0);
-        QVERIFY2(names.contains(company.section(QLatin1Char(','), 0, 0)), qPrintable(company));
-    }
+    QVERIFY2(inBonn >= 1, qPrintable(embassyListSql(country)));
+}
+
+void ContentTest::countryNamesThatArePrefixesStayApart_data()
+{
+    QTest::addColumn<QString>("shorter");
+    QTest::addColumn<QString>("longer");
+    // Niger and Nigeria always, and whatever other pair the table holds.
+    QList<std::pair<QString, QString>> pairs{{QStringLiteral("Niger"), QStringLiteral("Nigeria")}};
+    const QStringList names = countries();
+    for (const QString& shorter : names)
+        for (const QString& longer : names)
+            if (longer.size() > shorter.size() && longer.startsWith(shorter, Qt::CaseInsensitive)
+                && !pairs.contains({shorter, longer}))
+                pairs.append({shorter, longer});
+    for (const auto& [shorter, longer] : pairs)
+        QTest::addRow("%s / %s", qPrintable(shorter), qPrintable(longer)) << shorter << longer;
+}
+
+void ContentTest::countryNamesThatArePrefixesStayApart()
+{
+    QFETCH(QString, shorter);
+    QFETCH(QString, longer);
+    // A search by the beginning of the company name mixes the two ...
+    const QString byName = QStringLiteral("select [company] from [company_qry] where ([company] like ")
+                           + quoted(shorter + QLatin1Char('*'))
+                           + QStringLiteral(" and (([index1] = 'Botschaften') or ([index1] = 'Konsulate')))");
+    QVERIFY(count(byName) > count(embassyListSql(shorter)));
+    // ... the index term does not.
+    const RowSet shorterList = run(embassyListSql(shorter));
+    const RowSet longerList = run(embassyListSql(longer));
+    QVERIFY(shorterList.rowCount() > 0);
+    QVERIFY(longerList.rowCount() > 0);
+    for (int r = 0; r < shorterList.rowCount(); ++r)
+        QVERIFY2(!shorterList.text(r, 0).startsWith(longer), qPrintable(shorterList.text(r, 0)));
+    for (int r = 0; r < longerList.rowCount(); ++r)
+        QVERIFY2(longerList.text(r, 0).startsWith(longer + QLatin1Char(',')), qPrintable(longerList.text(r, 0)));
+}
+
+void ContentTest::embassyEntriesNameTheirCountryAndAreIndexed_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("city");
+    const RowSet rows = run(QStringLiteral("select [company], [cat], [type], [index1], [index2], [CityName] "
+                                           "from [company_qry] where ([cat] = 'TV' and [type] = 'V') "
+                                           "or [index1] = 'Botschaften' or [index1] = 'Konsulate'"));
+    for (int r = 0; r < rows.rowCount(); ++r)
+        QTest::addRow("%s", qPrintable(rows.text(r, 0)))
+            << rows.text(r, 0) << rows.text(r, 1) << rows.text(r, 2) << rows.text(r, 3) << rows.text(r, 4)
+            << rows.text(r, 5);
+}
+
+void ContentTest::embassyEntriesNameTheirCountryAndAreIndexed()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, category);
+    QFETCH(QString, type);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, city);
+    // Listed under "Botschaften/Konsulate in Deutschland" and found by the visa screen.
+    QCOMPARE(category, QStringLiteral("TV"));
+    QCOMPARE(type, QStringLiteral("V"));
+    QVERIFY2(first == QLatin1String("Botschaften") || first == QLatin1String("Konsulate"), qPrintable(first));
+    // The second term is the country exactly as the passport table spells it.
+    QVERIFY2(countries().contains(second), qPrintable(second));
+    QVERIFY2(company.startsWith(second + QLatin1Char(',')), qPrintable(company));
+    // The index search offers the country with this city and with "Alle", once each.
+    QHash<QString, int> indexRows;
+    const RowSet rows = run(QStringLiteral("select [index1], [index2], [cityname] from indexes"));
+    for (int r = 0; r < rows.rowCount(); ++r)
+        ++indexRows[rows.text(r, 0) + QLatin1Char('\t') + rows.text(r, 1) + QLatin1Char('\t') + rows.text(r, 2)];
+    const QString term = first + QLatin1Char('\t') + second + QLatin1Char('\t');
+    QCOMPARE(indexRows.value(term + city), 1);
+    QCOMPARE(indexRows.value(term + QStringLiteral("Alle")), 1);
+}
+
+void ContentTest::indexRowsAreUnique()
+{
+    const int rows = count(QStringLiteral("select [index1], [index2], [cityname] from indexes"));
+    QVERIFY(rows > 0);
+    QCOMPARE(count(QStringLiteral("select distinct [index1], [index2], [cityname] from indexes")), rows);
 }
 
 // ------------------------------------------------------------ calendars and tables
@@ -393,6 +519,94 @@ void ContentTest::schoolHolidaysOnePerState()
     };
     for (int r = 0; r < rows.rowCount(); ++r)
         QVERIFY(summerStart(1) >= summerStart(r));
+}
+
+RowSet ContentTest::europeanHolidays()
+{
+    return run(QStringLiteral("select [Datum], [Feiertag],[A],[B],[CH],[DK],[E],[F],[FIN],[GB*],[GB**],[GR],[I],[IRL],"
+                              "[IS],[L],[NL],[N],[P],[S],[TR] from [Sheet1] order by [ID]"));
+}
+
+void ContentTest::europeanHolidaysInCalendarOrder()
+{
+    const RowSet rows = europeanHolidays();
+    QVERIFY(rows.rowCount() >= 60);
+    QCOMPARE(rows.columnCount(), 21);
+    static const QSet<QString> marks{"", "x", "(x)"};
+    QDate previous(1998, 1, 1);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const QDate date = QDate::fromString(rows.text(r, 0) + QStringLiteral("1998"), QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(date.isValid() && date >= previous, qPrintable(rows.text(r, 0)));
+        previous = date;
+        for (int c = 2; c < rows.columnCount(); ++c)
+            QVERIFY2(marks.contains(rows.text(r, c)), qPrintable(rows.text(r, 1) + QStringLiteral(": ") + rows.text(r, c)));
+    }
+}
+
+void ContentTest::turkishFeastsLastTheirDays_data()
+{
+    QTest::addColumn<QString>("feast");
+    QTest::addColumn<QDate>("firstDay");
+    QTest::addColumn<int>("days");
+    // Ramazan Bayramı and Kurban Bayramı of 1998.
+    QTest::newRow("Zuckerfest") << QStringLiteral("Zuckerfest") << QDate(1998, 1, 29) << 3;
+    QTest::newRow("Opferfest") << QStringLiteral("Opferfest") << QDate(1998, 4, 7) << 4;
+}
+
+void ContentTest::turkishFeastsLastTheirDays()
+{
+    QFETCH(QString, feast);
+    QFETCH(QDate, firstDay);
+    QFETCH(int, days);
+    const RowSet rows = europeanHolidays();
+    const int turkey = rows.columnIndex(QStringLiteral("TR"));
+    QVERIFY(turkey >= 0);
+    QStringList found;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.text(r, 1).startsWith(feast))
+            found << rows.text(r, 0) + QLatin1Char(' ') + rows.text(r, 1) + QLatin1Char(' ') + rows.text(r, turkey);
+    QStringList expected;
+    for (int day = 0; day < days; ++day)
+        expected << firstDay.addDays(day).toString(QStringLiteral("dd.MM.")) + QLatin1Char(' ') + feast
+                        + QStringLiteral(" (%1. Tag) x").arg(day + 1);
+    QCOMPARE(found, expected);
+}
+
+void ContentTest::boxingDayFallsOnASaturday_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("movesWeekendHolidays");
+    // Only the British Isles keep a holiday that falls on a weekend on the next working day.
+    for (const char* code : {"A", "B", "CH", "DK", "E", "F", "FIN", "GB*", "GB**", "GR", "I", "IRL", "IS", "L", "NL",
+                             "N", "P", "S", "TR"})
+        QTest::newRow(code) << QString::fromLatin1(code)
+                            << QSet<QString>{"GB*", "GB**", "IRL"}.contains(QString::fromLatin1(code));
+}
+
+void ContentTest::boxingDayFallsOnASaturday()
+{
+    QFETCH(QString, country);
+    QFETCH(bool, movesWeekendHolidays);
+    const QDate boxingDay(1998, 12, 26);
+    QDate substitute = boxingDay;
+    while (substitute.dayOfWeek() > 5)
+        substitute = substitute.addDays(1);
+    QCOMPARE(substitute, QDate(1998, 12, 28));
+
+    const RowSet rows = europeanHolidays();
+    const int column = rows.columnIndex(country);
+    QVERIFY(column >= 2);
+    const int boxingRow = holidayRow(rows, boxingDay.toString(QStringLiteral("dd.MM.")), QStringLiteral("2. Weihnachtstag"));
+    const int substituteRow = holidayRow(rows, substitute.toString(QStringLiteral("dd.MM.")),
+                                         QStringLiteral("Ersatzfeiertag für den 26.12."));
+    QVERIFY(boxingRow >= 0);
+    QVERIFY(substituteRow >= 0);
+    if (movesWeekendHolidays) {
+        QCOMPARE(rows.text(boxingRow, column), QStringLiteral("x"));
+        QCOMPARE(rows.text(substituteRow, column), QStringLiteral("x"));
+    } else {
+        QCOMPARE(rows.text(substituteRow, column), QString());
+    }
 }
 
 void ContentTest::accessCodeMatrix()
