@@ -97,15 +97,9 @@ bool shown(QWidget* parent, const char* name)
 
 }  // namespace
 
-class BrowseTest : public QObject {
+class BrowseTest : public ScreenTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        boxes = TestSupport::freshProgram();
-        TestSupport::mainWindow()->showMainMenu();
-    }
-
     void subjects_data();
     void subjects();
     void categoryEmergencyButton_data();
@@ -141,8 +135,6 @@ private slots:
     void savingForPrinting();
     void closeReturnsToTheList();
 
-private:
-    ScriptedPresenter* boxes = nullptr;
 };
 
 void BrowseTest::subjects_data()

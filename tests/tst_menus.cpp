@@ -86,16 +86,9 @@ const Expected smallReturn{"Command3", "Zurück", Twips::rect(1200, 5520, 9255, 
 
 Q_DECLARE_METATYPE(QList<Expected>)
 
-class MenusTest : public QObject {
+class MenusTest : public ScreenTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        boxes = TestSupport::freshProgram();
-        TestSupport::mainWindow()->showMainMenu();
-        menu = Forms::instance<frmCont>();
-    }
-
     void mainMenuLayout_data();
     void mainMenuLayout();
     void categoryButtons_data();
@@ -110,9 +103,6 @@ private slots:
     void returnShowsMainMenu_data();
     void returnShowsMainMenu();
 
-private:
-    ScriptedPresenter* boxes = nullptr;
-    frmCont* menu = nullptr;
 };
 
 void MenusTest::mainMenuLayout_data()

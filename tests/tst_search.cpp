@@ -41,16 +41,9 @@ QStringList sorted(QStringList list)
 
 }  // namespace
 
-class SearchTest : public QObject {
+class SearchTest : public ScreenTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        boxes = TestSupport::freshProgram();
-        TestSupport::mainWindow()->showMainMenu();
-        menu = Forms::instance<frmCont>();
-    }
-
     void narrowing_data();
     void narrowing();
     void search_data();
@@ -68,9 +61,6 @@ private slots:
     void scenarioSearch();
     void scenarioCancel();
 
-private:
-    ScriptedPresenter* boxes = nullptr;
-    frmCont* menu = nullptr;
 };
 
 void SearchTest::narrowing_data()

@@ -3,6 +3,7 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/navigator.h"
+#include "menus/frmcont.h"
 #include "base/state.h"
 #include "data/database.h"
 #include "toolkit/form.h"
@@ -64,3 +65,10 @@ QList<int> twipsOf(const QWidget* widget)
 }
 
 }  // namespace TestSupport
+
+void ScreenTest::init()
+{
+    boxes = TestSupport::freshProgram();
+    TestSupport::mainWindow()->showMainMenu();
+    menu = Forms::instance<frmCont>();
+}

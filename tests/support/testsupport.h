@@ -3,11 +3,13 @@
 #include "toolkit/messagebox.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class QObject;
 class QWidget;
 
+class frmCont;
 class frmMain;
 
 // What every screen test starts from: no screen loaded, the shared state
@@ -25,3 +27,15 @@ void click(QObject* parent, const QString& name);
 QList<int> twipsOf(const QWidget* widget);
 
 }  // namespace TestSupport
+
+// The fixture of the screen tests: before every test function a fresh
+// program with its main menu shown and boxes that never block.
+class ScreenTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init();
+
+protected:
+    ScriptedPresenter* boxes = nullptr;
+    frmCont* menu = nullptr;
+};

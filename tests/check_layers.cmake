@@ -1,0 +1,36 @@
+# Every include in src/ runs from a layer to one below it, or stays in its
+# own folder: base < toolkit < data < the screens (menus, results,
+# reference, reports, which never include each other) < app.
+# cmake -DSOURCE=<src folder> -P check_layers.cmake
+set(rank_base 0)
+set(rank_toolkit 1)
+set(rank_data 2)
+set(rank_menus 3)
+set(rank_results 3)
+set(rank_reference 3)
+set(rank_reports 3)
+set(rank_app 4)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
+set(faults "")
+foreach(file ${files})
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  if(NOT DEFINED rank_${folder})
+    continue()
+  endif()
+  file(STRINGS ${SOURCE}/${file} includes REGEX "^#include \"[a-z]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+    if(target STREQUAL folder)
+      continue()
+    endif()
+    if(NOT DEFINED rank_${target} OR NOT rank_${target} LESS rank_${folder})
+      list(APPEND faults "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that run up or across the layers:\n  ${text}")
+endif()
