@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "app/frmmain.h"
+#include "app/navigator.h"
 #include "base/state.h"
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
@@ -10,6 +11,7 @@
 #include "results/frmdetails.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
+#include "toolkit/pointer.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -102,6 +104,7 @@ private slots:
     void categoryLayouts();
     void returnShowsMainMenu_data();
     void returnShowsMainMenu();
+    void screenThatCannotOpenIsTold();
 
 };
 
@@ -398,6 +401,29 @@ void MenusTest::returnShowsMainMenu()
     QVERIFY(!Forms::isLoaded<frmsub>());
     QVERIFY(menu->isVisible());
     QVERIFY(menu->subWindow()->isMaximized());
+}
+
+namespace {
+
+// The program's navigation, but without any reference screen.
+class NoReferenceScreens : public ProgramNavigator {
+public:
+    bool openReferenceScreen(const QString&) override { return false; }
+};
+
+}  // namespace
+
+void MenusTest::screenThatCannotOpenIsTold()
+{
+    NoReferenceScreens navigator;
+    Navigation::install(&navigator);
+    TestSupport::click(menu, QStringLiteral("btn_Cont4"));
+    TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("btn_17"));
+    Navigation::install(&ProgramNavigator::instance());
+    QCOMPARE(boxes->shown.size(), 1);
+    QCOMPARE(boxes->shown.first().text, QStringLiteral("„Kilometer/Meilen“ lässt sich in dieser Ausgabe nicht öffnen."));
+    QCOMPARE(MousePointer::current(), MousePointer::Default);
+    QVERIFY(Forms::instance<frmsub>()->isVisible());
 }
 
 QTEST_MAIN(MenusTest)
