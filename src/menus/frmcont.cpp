@@ -8,6 +8,7 @@
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
 #include "data/screentable.h"
+#include "menus/searchrequest.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
@@ -223,14 +224,8 @@ void frmCont::startSearch()
     const bool anyCriterion = !m.isEmpty() || !s.isEmpty() || (!c.isEmpty() && c != QLatin1String("Alle"));
     if (anyCriterion) {
         SharedState& st = state();
-        st.gridKind = 2;
-        st.queryKind = 2;
-        st.openedFrom = CallerTag::indexSearch;
-        st.typeCode = TypeCode::search;
-        st.resultSql = QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]")
-                       + QStringLiteral("where ");
-        st.searchMainClause.clear();
-        st.searchSecondClause.clear();
+        beginSearchRequest(st, CallerTag::indexSearch,
+                           QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where "));
         st.searchCityClause.clear();
         if (!m.isEmpty()) {
             st.searchMainClause = QStringLiteral(" ([index1] = '") + SqlText::value(m) + QStringLiteral("'");

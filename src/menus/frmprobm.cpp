@@ -7,6 +7,7 @@
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
 #include "data/screentable.h"
+#include "menus/searchrequest.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
@@ -82,14 +83,8 @@ void frmProbm::search()
 {
     SharedState& s = state();
     const QString m = cmbMainSrch_->text(), sec = cmbSecondSrch_->text();
-    s.gridKind = 2;
-    s.queryKind = 2;
-    s.openedFrom = CallerTag::scenarioSearch;
-    s.typeCode = TypeCode::search;
-    s.resultSql = QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]")
-                  + QStringLiteral("where ");
-    s.searchMainClause.clear();
-    s.searchSecondClause.clear();
+    beginSearchRequest(s, CallerTag::scenarioSearch,
+                       QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where "));
     if (m.isEmpty() || sec.isEmpty()) {
         MessageBoxes::instance().shared(
             QStringLiteral("Sie haben nur ein oder gar kein Kriterium eingegeben! Bitte geben Sie beide Kriterien ein, um Ihre Suche zu starten!"),
