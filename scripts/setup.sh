@@ -7,7 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMENO_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
-          fonts-liberation xvfb xauth)
+          fonts-liberation xvfb xauth openbox
+          cups printer-driver-cups-pdf poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -245,8 +245,10 @@ void MenusTest::quitQuestion()
     QFETCH(int, answer);
     state().reportSelection = QStringLiteral("{company_qry.phoneid} = 17");
     boxes->answers << answer;
+    boxes->answers << int(Msg::No);  // to the print offer on closing
     TestSupport::click(menu, QStringLiteral("btnQuit"));
-    QCOMPARE(boxes->shown.size(), 1);
+    // With numbers collected, Yes brings the print offer before the end.
+    QCOMPARE(boxes->shown.size(), answer == Msg::Yes ? 2 : 1);
     const MessageBoxRequest box = boxes->shown.first();
     QCOMPARE(box.text, QStringLiteral("Möchten Sie VALDO'98 wirklich beenden ?"));
     QCOMPARE(box.style, 4 + 64 + 256);
@@ -258,6 +260,7 @@ void MenusTest::quitQuestion()
         QVERIFY(menu->isVisible());
         QVERIFY(!Forms::isEnding());
     } else {
+        QCOMPARE(boxes->shown.at(1).text, QStringLiteral("Möchten Sie die ausgewählten Datensätze jetzt drucken ?"));
         QVERIFY(!Forms::isLoaded<frmCont>());
         QVERIFY(Forms::isEnding());
     }

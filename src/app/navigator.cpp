@@ -5,6 +5,7 @@
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
 #include "reference/referencescreens.h"
+#include "reports/printedlists.h"
 #include "results/buildresultsql.h"
 #include "results/frmdetails.h"
 #include "base/state.h"
@@ -60,4 +61,14 @@ void ProgramNavigator::returnFromResultList(const QString& openedFrom)
 bool ProgramNavigator::openReferenceScreen(const QString& name)
 {
     return ReferenceScreens::open(name);
+}
+
+void ProgramNavigator::offerTelephoneList(bool onClosing)
+{
+    PrintedLists::offerTelephoneList(onClosing);
+}
+
+void ProgramNavigator::printDialingCodes(const QString& reportFile)
+{
+    PrintedLists::printDialingCodes(reportFile);
 }

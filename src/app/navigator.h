@@ -16,4 +16,6 @@ public:
     void showResultList() override;
     void returnFromResultList(const QString& openedFrom) override;
     bool openReferenceScreen(const QString& name) override;
+    void offerTelephoneList(bool onClosing) override;
+    void printDialingCodes(const QString& reportFile) override;
 };

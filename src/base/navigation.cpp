@@ -13,6 +13,8 @@ public:
     void showResultList() override {}
     void returnFromResultList(const QString&) override {}
     bool openReferenceScreen(const QString&) override { return false; }
+    void offerTelephoneList(bool) override {}
+    void printDialingCodes(const QString&) override {}
 };
 
 Navigator*& current()

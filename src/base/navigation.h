@@ -29,6 +29,12 @@ public:
 
     // Shows a reference screen by its name; false when there is no such screen.
     virtual bool openReferenceScreen(const QString& name) = 0;
+
+    // The telephone list of the collected entries: offered by the main
+    // menu's "Report" item, and when the main menu closes (onClosing).
+    virtual void offerTelephoneList(bool onClosing) = 0;
+    // The dialing-code table's "Drucken", with the template its screen set.
+    virtual void printDialingCodes(const QString& reportFile) = 0;
 };
 
 namespace Navigation {

@@ -178,12 +178,13 @@ void frmCont::quit()
 
 void frmCont::report()
 {
-    if (state().reportSelection.isEmpty()) {
-        MessageBoxes::instance().shared(
-            QStringLiteral("Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!"),
-            Msg::OKOnly | Msg::Information, QStringLiteral("Druckliste"));
-        return;
-    }
+    Navigation::to().offerTelephoneList(false);
+}
+
+void frmCont::unloading()
+{
+    // Closing is never cancelled; collected numbers are offered for printing first.
+    Navigation::to().offerTelephoneList(true);
 }
 
 // --- index search -----------------------------------------------------------

@@ -18,6 +18,7 @@ public:
     frmCont();
 
     void load() override;
+    void unloading() override;
     QList<QAction*> menuActions() override;
 
     // The category buttons, in the order btn_Cont1 .. btn_Cont8.

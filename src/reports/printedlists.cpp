@@ -1,0 +1,182 @@
+#include "reports/printedlists.h"
+
+#include "base/names.h"
+#include "base/paths.h"
+#include "base/state.h"
+#include "data/database.h"
+#include "reports/reportlayout.h"
+#include "reports/reportrenderer.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/pointer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+ReportOutput& overriddenOutput()
+{
+    static ReportOutput output;
+    return output;
+}
+
+// Where the last run of the default output went: a PDF's path, or empty
+// when it went to the printer.
+QString& lastPdfPath()
+{
+    static QString path;
+    return path;
+}
+
+// The reference database, or the file the program passed, through the
+// program's engine with its collation and like().
+RowResult readRows(const RowRequest& request)
+{
+    const QString file = request.dataFile.isEmpty() ? state().databaseFile : request.dataFile;
+    const auto db = Database::open(Paths::resolve(file));
+    if (!db.ok())
+        return {{}, {}, db.error.message};
+    const auto [rows, error] = db.value->query(request.sql, request.parameters);
+    if (error.failed())
+        return {{}, {}, error.message};
+    RowResult result;
+    result.columns = rows.columns();
+    result.rows.reserve(rows.rowCount());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVariantList row;
+        row.reserve(rows.columnCount());
+        for (int c = 0; c < rows.columnCount(); ++c)
+            row << rows.value(r, c);
+        result.rows << row;
+    }
+    return result;
+}
+
+QString pdfFileFor(const QString& title)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    return QDir(folder).filePath(QStringLiteral("%1 %2.pdf").arg(title, stamp));
+}
+
+// The program's output: the default printer, or a PDF in the user's
+// documents folder where the machine has no printer.
+QString printOrSave(const ReportTemplate& report, const ReportContent& content, ReportDestination)
+{
+    const ReportLayout layout = ReportLayouts::layout(report, content);
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
+        lastPdfPath() = pdfFileFor(content.title.isEmpty() ? QStringLiteral("Liste") : content.title);
+        return ReportRenderer::writePdf(layout, lastPdfPath());
+    }
+    QPrinter device(printer, QPrinter::HighResolution);
+    device.setDocName(content.title);
+    device.setCreator(QString::fromUtf8(Names::mainCaption));
+    return ReportRenderer::paint(layout, &device);
+}
+
+ReportEngine engine()
+{
+    lastPdfPath().clear();
+    return ReportEngine(readRows, overriddenOutput() ? overriddenOutput() : ReportOutput(printOrSave), Paths::resolve);
+}
+
+// After a run: where the list went, or why it could not be printed. True
+// when the list is out.
+bool tellOutcome(const ReportError& error, const QString& boxTitle)
+{
+    MousePointer::set(MousePointer::Default);
+    if (error.failed()) {
+        MessageBoxes::instance().own({QStringLiteral("Die Liste konnte nicht gedruckt werden:\n") + error.message,
+                                      Msg::OKOnly | Msg::Exclamation, boxTitle});
+        return false;
+    }
+    if (!lastPdfPath().isEmpty()) {
+        MessageBoxes::instance().own({QStringLiteral("Es ist kein Drucker eingerichtet. Ihre Liste wurde als PDF-Datei gespeichert:\n")
+                                          + QDir::toNativeSeparators(lastPdfPath()),
+                                      Msg::OKOnly | Msg::Information, boxTitle});
+        return true;
+    }
+    MessageBoxes::instance().shared(QStringLiteral("Ihre Liste wird gedruckt!"),
+                                    Msg::OKCancel | Msg::Information | Msg::DefaultButton2, boxTitle);
+    return true;
+}
+
+}  // namespace
+
+namespace PrintedLists {
+
+void setOutput(ReportOutput output)
+{
+    overriddenOutput() = std::move(output);
+}
+
+void offerTelephoneList(bool onClosing)
+{
+    SharedState& s = state();
+    if (onClosing) {
+        if (s.reportSelection.isEmpty())
+            return;
+        const QString title = QStringLiteral("Ausgewählte Datensätze drucken");
+        if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie die ausgewählten Datensätze jetzt drucken ?"),
+                                            Msg::YesNo | Msg::Information | Msg::DefaultButton2, title)
+            == Msg::Yes)
+            printTelephoneList(title);
+        return;
+    }
+    if (s.reportSelection.isEmpty()) {
+        MessageBoxes::instance().shared(QStringLiteral("Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!"),
+                                        Msg::OKOnly | Msg::Information, QStringLiteral("Druckliste"));
+        return;
+    }
+    const QString title = QStringLiteral("Telefonliste");
+    if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie jetzt die ausgesuchten Telefonnummern ausdrucken?"),
+                                        Msg::YesNo | Msg::Information | Msg::DefaultButton2, title)
+        == Msg::Yes)
+        printTelephoneList(title);
+}
+
+void printTelephoneList(const QString& boxTitle)
+{
+    SharedState& s = state();
+    ReportEngine report = engine();
+    report.setReportFileName(s.programFolder + QStringLiteral("\\Reports\\mail.rpt"));
+    MousePointer::set(MousePointer::Hourglass);
+    report.setSelectionFormula(s.reportSelection);
+    report.setFormula(0, QStringLiteral("Company = {Company_qry.Company}"));
+    report.setFormula(1, QStringLiteral("Phone = {Company_qry.CityDialCode} + ' ' + {Company_qry.Phoneno}"));
+    report.setFormula(2, QStringLiteral("phonetype = {Company_qry.PhoneType}"));
+    report.setFormula(3, QStringLiteral("faxno = {Company_qry.fax}"));
+    report.setDataFile(0, s.databaseFile);
+    report.setConnect(s.connectString);
+    report.setPassword(QStringLiteral("mopal"));
+    const ReportError error = report.run();
+    report.setDestination(ReportDestination::Printer);
+    // A list that could not be printed keeps its entries for another try.
+    if (tellOutcome(error, boxTitle))
+        s.reportSelection.clear();
+    MousePointer::set(MousePointer::Default);
+}
+
+void printDialingCodes(const QString& reportFile)
+{
+    const QString title = QStringLiteral("Vorwahl Druck");
+    if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie die Tabelle ausdrucken?"),
+                                        Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2, title)
+        != Msg::Yes)
+        return;
+    const HourglassGuard hourglass;
+    ReportEngine report = engine();
+    report.setReportFileName(reportFile);
+    const ReportError error = report.run();
+    report.setDestination(ReportDestination::Printer);
+    tellOutcome(error, title);
+}
+
+}  // namespace PrintedLists
