@@ -1,5 +1,6 @@
 #include "reference/referencescreens.h"
 
+#include "reference/frmvisa.h"
 #include "toolkit/form.h"
 
 namespace {
@@ -18,6 +19,7 @@ void show()
 const QList<Opener>& openers()
 {
     static const QList<Opener> table = {
+        {"frmVisa", &show<frmVisa>},
     };
     return table;
 }
