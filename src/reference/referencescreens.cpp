@@ -1,5 +1,7 @@
 #include "reference/referencescreens.h"
 
+#include "reference/frmgerem.h"
+#include "reference/frmmesseg.h"
 #include "reference/frmvisa.h"
 #include "toolkit/form.h"
 
@@ -20,6 +22,8 @@ const QList<Opener>& openers()
 {
     static const QList<Opener> table = {
         {"frmVisa", &show<frmVisa>},
+        {"frmGerem", &show<frmGerem>},
+        {"frmMesseg", &show<frmMesseg>},
     };
     return table;
 }
