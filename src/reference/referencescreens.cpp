@@ -2,6 +2,7 @@
 
 #include "reference/frmgerem.h"
 #include "reference/frmmesseg.h"
+#include "reference/frmmessetermine.h"
 #include "reference/frmvisa.h"
 #include "toolkit/form.h"
 
@@ -23,6 +24,7 @@ const QList<Opener>& openers()
     static const QList<Opener> table = {
         {"frmVisa", &show<frmVisa>},
         {"frmGerem", &show<frmGerem>},
+        {"frmMessetermine", &show<frmMessetermine>},
         {"frmMesseg", &show<frmMesseg>},
     };
     return table;
