@@ -1,5 +1,9 @@
 #include "reference/referencescreens.h"
 
+#include "reference/frmgerem.h"
+#include "reference/frmmesseg.h"
+#include "reference/frmmessetermine.h"
+#include "reference/frmvisa.h"
 #include "toolkit/form.h"
 
 namespace {
@@ -18,6 +22,10 @@ void show()
 const QList<Opener>& openers()
 {
     static const QList<Opener> table = {
+        {"frmVisa", &show<frmVisa>},
+        {"frmGerem", &show<frmGerem>},
+        {"frmMessetermine", &show<frmMessetermine>},
+        {"frmMesseg", &show<frmMesseg>},
     };
     return table;
 }

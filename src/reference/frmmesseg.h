@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class QLabel;
+class RecordSource;
+
+// The trade-fair organisers, one at a time, stepped through with the
+// navigation bar.
+class frmMesseg : public Form {
+    Q_OBJECT
+public:
+    static const WindowSpec window;
+    frmMesseg();
+
+    void load() override;
+
+private:
+    RecordSource* datPrimaryRS_;
+    QList<QLabel*> captions_;
+};
