@@ -8,10 +8,25 @@ QRect Button::captionRect() const
     return rect().adjusted(4, 2, -4, -2);
 }
 
+bool Button::fitsIn(const QFont& font) const
+{
+    const QRect needed =
+        QFontMetrics(font).boundingRect(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    return captionRect().contains(needed);
+}
+
 bool Button::captionFits() const
 {
-    const QRect needed = fontMetrics().boundingRect(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
-    return captionRect().contains(needed);
+    return fitsIn(font());
+}
+
+QFont Button::captionFont() const
+{
+    QFont f = font();
+    const qreal smallest = f.pointSizeF() * 0.75;
+    while (!fitsIn(f) && f.pointSizeF() - 0.25 >= smallest)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
 }
 
 void Button::paintEvent(QPaintEvent*)
@@ -24,5 +39,6 @@ void Button::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
     const QPalette::ColorRole role = QPalette::ButtonText;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, role));
+    painter.setFont(captionFont());
     painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }

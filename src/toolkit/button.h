@@ -3,15 +3,20 @@
 #include <QPushButton>
 
 // A command button whose caption wraps onto more lines at word boundaries
-// when it is wider than the button, as classic command buttons do.
+// when it is wider than the button, as classic command buttons do. A word
+// wider than the button is drawn in a slightly smaller size, not cut off.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
-    // Whether the caption, wrapped, fits inside the button.
+    // Whether the caption, wrapped, fits inside the button in its own font.
     bool captionFits() const;
+    // The font the caption is drawn in: the button's own, or as much
+    // smaller as it takes to fit, down to three quarters of its size.
+    QFont captionFont() const;
 protected:
     void paintEvent(QPaintEvent* event) override;
 private:
     QRect captionRect() const;
+    bool fitsIn(const QFont& font) const;
 };
