@@ -1,5 +1,12 @@
 #include "reference/referencescreens.h"
 
+#include "reference/frmarea.h"
+#include "reference/frmconv.h"
+#include "reference/frmholiday.h"
+#include "reference/frmschool.h"
+#include "reference/frmsheet.h"
+#include "reference/frmvor.h"
+#include "reference/picturescreens.h"
 #include "toolkit/form.h"
 
 namespace {
@@ -18,6 +25,16 @@ void show()
 const QList<Opener>& openers()
 {
     static const QList<Opener> table = {
+        {"frmConv", &frmConv::showForRequest},
+        {"frmHoliday", &show<frmHoliday>},
+        {"frmSheet", &show<frmSheet>},
+        {"frmSchool", &show<frmSchool>},
+        {"frmArea", &show<frmArea>},
+        {"frmVor", &frmVor::showForRequest},
+        {"frmCurr", &show<frmCurr>},
+        {"frmDialCost", &show<frmDialCost>},
+        {"frmCloth", &show<frmCloth>},
+        {"frmShoes", &show<frmShoes>},
     };
     return table;
 }
