@@ -8,23 +8,18 @@ QRect Button::captionRect() const
     return rect().adjusted(4, 2, -4, -2);
 }
 
-bool Button::fitsIn(const QFont& font) const
+bool Button::captionFitsIn(const QFont& font) const
 {
     const QRect needed =
         QFontMetrics(font).boundingRect(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
     return captionRect().contains(needed);
 }
 
-bool Button::captionFits() const
-{
-    return fitsIn(font());
-}
-
 QFont Button::captionFont() const
 {
     QFont f = font();
     const qreal smallest = f.pointSizeF() * 0.75;
-    while (!fitsIn(f) && f.pointSizeF() - 0.25 >= smallest)
+    while (!captionFitsIn(f) && f.pointSizeF() - 0.25 >= smallest)
         f.setPointSizeF(f.pointSizeF() - 0.25);
     return f;
 }

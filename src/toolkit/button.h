@@ -9,8 +9,10 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
-    // Whether the caption, wrapped, fits inside the button in its own font.
-    bool captionFits() const;
+    // Whether the caption, wrapped, fits inside the button in its own font
+    // or in another.
+    bool captionFits() const { return captionFitsIn(font()); }
+    bool captionFitsIn(const QFont& font) const;
     // The font the caption is drawn in: the button's own, or as much
     // smaller as it takes to fit, down to three quarters of its size.
     QFont captionFont() const;
@@ -18,5 +20,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 private:
     QRect captionRect() const;
-    bool fitsIn(const QFont& font) const;
 };
