@@ -21,8 +21,9 @@ namespace {
 const FontSpec text{.points = 9.75};
 const Qt::Alignment unitAlign = Qt::AlignRight | Qt::AlignVCenter;
 
-// The window's outer height and top edge after loading, in twips; a window
-// not yet shown has the classic decoration of 405 twips.
+// The window's outer height and top edge after loading, in twips. Less the
+// classic title bar and borders, the outer height leaves the client area
+// the controls are laid out in.
 const int outerHeight = 2385, topEdge = 2100, classicDecoration = 405;
 
 }  // namespace
@@ -67,8 +68,7 @@ void frmConv::load()
     Label3_->setText(QStringLiteral(
         "Geben Sie den umzurechnenden Wert in das entsprechende Feld ein und klicken Sie auf 'Umrechnen'."));
     labelUnits();
-    const int decoration = isVisible() ? frameGeometry().height() - height() : Twips::toPixels(classicDecoration);
-    setFixedHeight(Twips::toPixels(outerHeight) - decoration);
+    setFixedHeight(Twips::toPixels(outerHeight - classicDecoration));
     move(x(), Twips::toPixels(topEdge));
 }
 

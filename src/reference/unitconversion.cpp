@@ -37,16 +37,9 @@ const ConversionRow conversions[] = {
     {'U', Box::Right, [](double x) { return x / 3.28; }, "##,##0.00", " Feet entsprechen ", " Meter"},
 };
 
-}  // namespace
-
-const UnitPair& unitsFor(const QString& typeCode)
-{
-    for (const UnitPair& pair : unitPairs)
-        if (typeCode == QLatin1Char(pair.typeCode))
-            return pair;
-    return unitPairs[4];
-}
-
+// Formats a value by a classic number pattern ("##,##0.00": digit grouping
+// where the pattern has a comma, at least as many integer digits as it has
+// zeros before the point, as many decimals as follow it) in the locale.
 QString formatByPattern(double value, const QString& pattern, const QLocale& locale)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
@@ -65,6 +58,16 @@ QString formatByPattern(double value, const QString& pattern, const QLocale& loc
     return text;
 }
 
+}  // namespace
+
+const UnitPair& unitsFor(const QString& typeCode)
+{
+    for (const UnitPair& pair : unitPairs)
+        if (typeCode == QLatin1Char(pair.typeCode))
+            return pair;
+    return unitPairs[4];
+}
+
 std::optional<QString> sentence(char typeCode, Box box, const QString& typed, const QLocale& locale)
 {
     for (const ConversionRow& row : conversions) {
@@ -77,8 +80,11 @@ std::optional<QString> sentence(char typeCode, Box box, const QString& typed, co
         const double exact = row.result(x);
         if (!std::isfinite(exact))
             return std::nullopt;
+        // The rounded text is read back with the separators it was written with.
+        QLocale reader = locale;
+        reader.setNumberOptions(QLocale::DefaultNumberOptions);
         bool readBack = false;
-        double rounded = locale.toDouble(formatByPattern(exact, QString::fromLatin1(row.pattern), locale), &readBack);
+        double rounded = reader.toDouble(formatByPattern(exact, QString::fromLatin1(row.pattern), locale), &readBack);
         if (!readBack)
             return std::nullopt;
         rounded += 0.0;  // a result that rounds to zero is shown without a sign

@@ -21,11 +21,6 @@ struct UnitPair {
 // gives litres and gallons.
 const UnitPair& unitsFor(const QString& typeCode);
 
-// Formats a value by a classic number pattern ("##,##0.00": digit grouping
-// where the pattern has a comma, at least as many integer digits as it has
-// zeros before the point, as many decimals as follow it) in the locale.
-QString formatByPattern(double value, const QString& pattern, const QLocale& locale);
-
 // The sentence for a value typed into one box under a pair of units: the
 // text as typed, the phrase, the result rounded to hundredths and written
 // in its shortest form, and the other unit. Nothing when the text is not a
