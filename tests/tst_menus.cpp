@@ -8,6 +8,8 @@
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
 #include "menus/frmsub.h"
+#include "menus/subjects.h"
+#include "reference/referencescreens.h"
 #include "results/frmdetails.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -105,6 +107,8 @@ private slots:
     void returnShowsMainMenu_data();
     void returnShowsMainMenu();
     void screenThatCannotOpenIsTold();
+    void everySubjectScreenOpens_data();
+    void everySubjectScreenOpens();
 
 };
 
@@ -427,6 +431,35 @@ void MenusTest::screenThatCannotOpenIsTold()
     QCOMPARE(boxes->shown.first().text, QStringLiteral("„Kilometer/Meilen“ lässt sich in dieser Ausgabe nicht öffnen."));
     QCOMPARE(MousePointer::current(), MousePointer::Default);
     QVERIFY(Forms::instance<frmsub>()->isVisible());
+}
+
+void MenusTest::everySubjectScreenOpens_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("screen");
+    for (const char* code : {"TR", "CM", "CC", "CV", "WR", "TV", "EV", "SV", "EM"})
+        for (int n = 1; n <= 25; ++n)
+            if (const SubjectRoute r = Subjects::route(QString::fromLatin1(code), n); !r.screen.isEmpty())
+                QTest::addRow("%s btn_%d %s", code, n, qPrintable(r.screen)) << QString::fromLatin1(code) << n << r.screen;
+}
+
+void MenusTest::everySubjectScreenOpens()
+{
+    QFETCH(QString, code);
+    QFETCH(int, number);
+    QFETCH(QString, screen);
+    state().categoryCode = code;
+    state().categoryTitle = QStringLiteral("Kategorie");
+    frmsub::showFor(code);
+    TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("btn_%1").arg(number));
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.isEmpty() ? QString() : boxes->shown.first().text));
+    Form* opened = Forms::find(screen);
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), screen);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->kind(), Form::Kind::Window);
+    QVERIFY(ReferenceScreens::names().contains(screen));
 }
 
 QTEST_MAIN(MenusTest)

@@ -77,6 +77,10 @@ int RecordSourceModel::columnCount(const QModelIndex& parent) const
 
 QVariant RecordSourceModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::TextAlignmentRole) {
+        const auto it = alignments_.constFind({index.row(), index.column()});
+        return it == alignments_.cend() ? QVariant() : QVariant::fromValue(int(*it));
+    }
     if (!source_ || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
     return source_->rows().text(index.row(), index.column());
@@ -89,6 +93,14 @@ QVariant RecordSourceModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal)
         return source_->rows().columns().value(section);
     return QVariant();
+}
+
+void RecordSourceModel::setCellAlignment(int row, int column, Qt::Alignment alignment)
+{
+    alignments_.insert({row, column}, alignment);
+    const QModelIndex cell = index(row, column);
+    if (cell.isValid())
+        emit dataChanged(cell, cell, {Qt::TextAlignmentRole});
 }
 
 RecordGrid::RecordGrid(QWidget* parent)
@@ -132,8 +144,35 @@ int RecordGrid::columnWidthTwips(int column) const
     return Twips::fromPixels(pixels);
 }
 
+void RecordGrid::setRowHeightTwips(int twips)
+{
+    QHeaderView* rows = verticalHeader();
+    const int pixels = Twips::toPixels(twips);
+    rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), pixels));
+    rows->setDefaultSectionSize(pixels);
+}
+
+void RecordGrid::setHeadingHeightTwips(int twips)
+{
+    horizontalHeader()->setFixedHeight(Twips::toPixels(twips));
+}
+
+void RecordGrid::setCellAlignment(int row, int column, Qt::Alignment alignment)
+{
+    if (model_)
+        model_->setCellAlignment(row, column, alignment);
+}
+
+void RecordGrid::fitColumnsToContents()
+{
+    fitsContents_ = true;
+    resizeColumnsToContents();
+}
+
 void RecordGrid::applyWidths()
 {
+    if (fitsContents_)
+        resizeColumnsToContents();
     for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
         setColumnWidth(it.key(), it.value());
 }

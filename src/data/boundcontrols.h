@@ -40,8 +40,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void setCellAlignment(int row, int column, Qt::Alignment alignment);
 private:
     QPointer<RecordSource> source_;
+    QHash<QPair<int, int>, Qt::Alignment> alignments_;
 };
 
 // A read-only grid over a record source: every row and every selected
@@ -56,7 +58,15 @@ public:
     // Widths hold across re-opens, also for columns the rows have not brought yet.
     void setColumnWidthTwips(int column, int twips);
     void setDefaultColumnWidthTwips(int twips);
+    // Every column as wide as its heading and its widest cell, also after a re-open.
+    void fitColumnsToContents();
     int columnWidthTwips(int column) const;
+    // Every row one height, and the heading row a height of its own, so
+    // that rows can line up with labels drawn beside the grid.
+    void setRowHeightTwips(int twips);
+    void setHeadingHeightTwips(int twips);
+    // The alignment of one cell's text; the others keep the grid's.
+    void setCellAlignment(int row, int column, Qt::Alignment alignment);
     // The text of one cell; empty outside the rows.
     QString cellText(int row, int column) const;
     // Stops and restarts drawing while a layout or a new text is applied.
@@ -67,4 +77,5 @@ private:
     void applyWidths();
     RecordSourceModel* model_ = nullptr;
     QHash<int, int> widths_;
+    bool fitsContents_ = false;
 };

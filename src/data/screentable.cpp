@@ -41,7 +41,10 @@ QWidget* create(QWidget* screen, const ControlRow& row, RecordSource* source)
     switch (row.kind) {
     case Control::Label: {
         auto* l = new QLabel(text(row.text));
-        l->setAlignment(row.align | Qt::AlignTop);
+        // The text starts at the top unless the row places it otherwise;
+        // a label taller than one line wraps its text within its width.
+        l->setAlignment(row.align & Qt::AlignVertical_Mask ? row.align : row.align | Qt::AlignTop);
+        l->setWordWrap(row.at.height > 375);
         l->setAttribute(Qt::WA_TranslucentBackground);
         return l;
     }

@@ -1,9 +1,16 @@
 #include "reference/referencescreens.h"
 
+#include "reference/frmarea.h"
+#include "reference/frmconv.h"
 #include "reference/frmgerem.h"
+#include "reference/frmholiday.h"
 #include "reference/frmmesseg.h"
 #include "reference/frmmessetermine.h"
+#include "reference/frmschool.h"
+#include "reference/frmsheet.h"
 #include "reference/frmvisa.h"
+#include "reference/frmvor.h"
+#include "reference/picturescreens.h"
 #include "toolkit/form.h"
 
 namespace {
@@ -26,6 +33,16 @@ const QList<Opener>& openers()
         {"frmGerem", &show<frmGerem>},
         {"frmMessetermine", &show<frmMessetermine>},
         {"frmMesseg", &show<frmMesseg>},
+        {"frmConv", &frmConv::showForRequest},
+        {"frmHoliday", &show<frmHoliday>},
+        {"frmSheet", &show<frmSheet>},
+        {"frmSchool", &show<frmSchool>},
+        {"frmArea", &show<frmArea>},
+        {"frmVor", &frmVor::showForRequest},
+        {"frmCurr", &show<frmCurr>},
+        {"frmDialCost", &show<frmDialCost>},
+        {"frmCloth", &show<frmCloth>},
+        {"frmShoes", &show<frmShoes>},
     };
     return table;
 }

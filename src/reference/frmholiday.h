@@ -1,0 +1,19 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class RecordGrid;
+class RecordSource;
+
+// The German public holidays of 1997, 1998 and 1999 beside their names.
+class frmHoliday : public Form {
+    Q_OBJECT
+public:
+    static const WindowSpec window;
+    frmHoliday();
+    void load() override;
+
+private:
+    RecordSource* Data1_;
+    RecordGrid* DBGrid2_;
+};

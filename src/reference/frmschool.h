@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class RecordGrid;
+class RecordSource;
+
+// The school holidays from Christmas 1997/98 to Christmas 1998/99 in the
+// sixteen German states.
+class frmSchool : public Form {
+    Q_OBJECT
+public:
+    static const WindowSpec window;
+    frmSchool();
+    void load() override;
+
+private:
+    RecordSource* Data1_;
+    RecordGrid* DBGrid1_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class RecordGrid;
+class RecordSource;
+
+// The public holidays of 1998 in nineteen European countries.
+class frmSheet : public Form {
+    Q_OBJECT
+public:
+    static const WindowSpec window;
+    frmSheet();
+    void load() override;
+
+private:
+    RecordSource* datPrimaryRS_;
+    RecordGrid* MSFlexGrid1_;
+};
