@@ -142,6 +142,12 @@ void EngineTest::like_data()
     QTest::newRow("literal star in set") << "a*b" << "a[*]b" << true;
     QTest::newRow("apostrophe value") << "Val d'Isère" << "Val d'*" << true;
     QTest::newRow("star in the middle") << "Frankfurt am Main" << "Frank*Main" << true;
+    QTest::newRow("bracket in a set") << "a[b" << "a[[]b" << true;
+    QTest::newRow("closing bracket alone") << "a]" << "a]" << true;
+    QTest::newRow("a lone bracket matches nothing") << "[" << "[" << false;
+    QTest::newRow("an unclosed set matches nothing") << "a[b" << "a[b*" << false;
+    QTest::newRow("an unclosed set after a star") << "x[" << "*[" << false;
+    QTest::newRow("an unclosed negated set") << "x" << "[!]" << false;
 }
 
 void EngineTest::like()
