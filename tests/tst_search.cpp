@@ -14,6 +14,7 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -52,9 +53,16 @@ private slots:
     void nothingChosen();
     void unreadableDatabaseIsTold();
     void clearKeepsTheLists();
+    void clickOnTextFieldNarrows_data();
+    void clickOnTextFieldNarrows();
+    void cityWildcards_data();
+    void cityWildcards();
+    void typedTextIsCleaned_data();
+    void typedTextIsCleaned();
 
     void scenarioWindow();
     void scenarioBoxes();
+    void scenarioTextFieldClicks();
     void scenarioNeedsBothCriteria_data();
     void scenarioNeedsBothCriteria();
     void scenarioSearch_data();
@@ -243,6 +251,100 @@ void SearchTest::clearKeepsTheLists()
     QCOMPARE(box(menu, "cmbMainSrch")->entries().size(), 4);
 }
 
+void SearchTest::clickOnTextFieldNarrows_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("first") << "cmbMainSrch" << "DataMainSrch" << QStringList{"Auto", "Notfall", "Party", "Telefon"};
+    QTest::newRow("second") << "cmbSecondSrch" << "DataScndSrch"
+        << QStringList{"Auskunft", "Autovermietung", "Children's Party", "Feuer", "Mobil", "Pannenhilfe", "Polizei"};
+    QTest::newRow("city") << "cmbLastSrch" << "datalastsrch"
+        << QStringList{"Alle", "Berlin", "Hamburg", "München", "Val d'Isère", "Wien"};
+}
+
+// A click into the text field narrows as a click on the arrow does.
+void SearchTest::clickOnTextFieldNarrows()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, source);
+    QFETCH(QStringList, entries);
+    BoundComboBox* target = box(menu, clicked);
+    QTest::mouseClick(target->lineEdit(), Qt::LeftButton);
+    QVERIFY(!menu->findChild<RecordSource*>(source)->recordSource().isEmpty());
+    QCOMPARE(target->entries(), entries);
+}
+
+void SearchTest::cityWildcards_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("firstTerms");  // the first box's list narrowed by the city
+    QTest::newRow("any run") << "*en" << "  ([cityname] like '*en*')" << 3 << QStringList{"Auto"};
+    QTest::newRow("one character") << "?ien" << "  ([cityname] like '?ien*')" << 1 << QStringList{"Auto"};
+    QTest::newRow("a set") << "[KP]" << "  ([cityname] like '[KP]*')" << 2 << QStringList{};
+    QTest::newRow("a digit") << "#" << "  ([cityname] like '#*')" << 0 << QStringList{};
+    QTest::newRow("a lone bracket") << "[" << "  ([cityname] like '[*')" << 0 << QStringList{};
+    QTest::newRow("an unclosed set") << "B[er" << "  ([cityname] like 'B[er*')" << 0 << QStringList{};
+    QTest::newRow("apostrophe and wildcard") << "*d'I" << "  ([cityname] like '*d''I*')" << 2 << QStringList{"Party"};
+}
+
+// Typed wildcards in the city box work as wildcards; a pattern the
+// matcher cannot read finds nothing and says nothing.
+void SearchTest::cityWildcards()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    QFETCH(QStringList, firstTerms);
+    box(menu, "cmbLastSrch")->setText(city);
+    clickBox(box(menu, "cmbMainSrch"));
+    QCOMPARE(sorted(box(menu, "cmbMainSrch")->entries()), firstTerms);
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY(boxes->shown.isEmpty());
+    QCOMPARE(state().searchFilter, filter);
+    QCOMPARE(state().resultTitle, city);
+    QCOMPARE(Forms::instance<frmDetails>()->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
+void SearchTest::typedTextIsCleaned_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("shown");  // what the first box shows, and the title
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    const QString nul(QChar(0));
+    QTest::newRow("a pasted NUL") << "Auto" + nul + "x" << "" << "Autox" << " ([index1] = 'Autox'  )" << 0;
+    QTest::newRow("a NUL at the end") << "Auto" + nul << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("control characters") << "\x01" "Au\x1b" "to\x7f" << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("a line break inside") << "Au\r\nto" << "" << "Au to" << " ([index1] = 'Au to'  )" << 0;
+    QTest::newRow("a line break at the end") << "Auto\n" << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("a tab") << "Au\tto" << "" << "Au to" << " ([index1] = 'Au to'  )" << 0;
+    QTest::newRow("a combining diaeresis") << "Auto" << "Mu\u0308n" << "Auto"
+        << " ([index1] = 'Auto'  and [cityname] like 'Mün*')" << 2;
+}
+
+// Typed or pasted text is cleaned before it is used: control characters
+// go, a line break becomes a blank, and letters are compared composed.
+void SearchTest::typedTextIsCleaned()
+{
+    QFETCH(QString, main);
+    QFETCH(QString, city);
+    QFETCH(QString, shown);
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    box(menu, "cmbMainSrch")->setText(main);
+    box(menu, "cmbLastSrch")->setText(city);
+    QCOMPARE(box(menu, "cmbMainSrch")->lineEdit()->text(), shown);
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.value(0).text));
+    QCOMPARE(state().searchFilter, filter);
+    QVERIFY(state().resultTitle.startsWith(shown));
+    QCOMPARE(Forms::instance<frmDetails>()->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
 void SearchTest::scenarioWindow()
 {
     TestSupport::click(menu, QStringLiteral("Command2"));
@@ -284,6 +386,21 @@ void SearchTest::scenarioBoxes()
     clickBox(second);
     QCOMPARE(sorted(second->entries()), (QStringList{"Feuer", "Polizei"}));
     QVERIFY(boxes->shown.isEmpty());
+}
+
+// The text fields of the scenario boxes answer a click as their arrows do.
+void SearchTest::scenarioTextFieldClicks()
+{
+    frmProbm* scenario = Forms::show<frmProbm>();
+    BoundComboBox* first = box(scenario, "cmbMainSrch");
+    BoundComboBox* second = box(scenario, "cmbSecondSrch");
+    first->setText(QStringLiteral("Notfall"));
+    QTest::mouseClick(second->lineEdit(), Qt::LeftButton);
+    QCOMPARE(sorted(second->entries()), (QStringList{"Feuer", "Polizei"}));
+    second->setText(QStringLiteral("Feuer"));
+    QTest::mouseClick(first->lineEdit(), Qt::LeftButton);
+    QCOMPARE(second->text(), QString());
+    QCOMPARE(first->text(), QStringLiteral("Notfall"));
 }
 
 void SearchTest::scenarioNeedsBothCriteria_data()
@@ -340,14 +457,17 @@ void SearchTest::scenarioSearch()
     box(scenario, "cmbSecondSrch")->setText(problem);
     state().resultTitle = QStringLiteral("Titel der letzten Liste");
     TestSupport::click(scenario, QStringLiteral("cmdStart"));
+    // The list is titled with what was searched, never with an earlier list's title.
+    const QString title = area + QStringLiteral(", ") + problem;
     QVERIFY(boxes->shown.isEmpty());
     const SharedState& s = state();
     QCOMPARE(s.searchFilter, filter);
     QCOMPARE(s.resultSql, QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ")
                               + filter + " order by [company]");
-    QCOMPARE(s.resultTitle, QStringLiteral("Titel der letzten Liste"));
+    QCOMPARE(s.resultTitle, title);
     frmDetails* list = Forms::instance<frmDetails>();
     QVERIFY(list && list->isVisible());
+    QCOMPARE(list->findChild<QLabel*>(QStringLiteral("lblSubSection"))->text(), title);
     QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
     QVERIFY(Forms::isLoaded<frmProbm>());
     QVERIFY(!scenario->findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
