@@ -13,6 +13,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     frmMain();
+    ~frmMain() override;
 
     // The load step: geometry from the settings, then the main menu.
     void load();
