@@ -8,6 +8,7 @@
 #include "data/recordsource.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
+#include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "toolkit/form.h"
 #include "toolkit/pointer.h"
@@ -15,6 +16,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -68,6 +71,8 @@ private slots:
     void scenarioSearch_data();
     void scenarioSearch();
     void scenarioCancel();
+    void scenarioAfterTheMainWindowClosed();
+    void entryAfterTheMainWindowClosed();
 
 };
 
@@ -487,6 +492,61 @@ void SearchTest::scenarioCancel()
     TestSupport::click(scenario, QStringLiteral("cmbstop"));
     QVERIFY(!Forms::isLoaded<frmProbm>());
     QCOMPARE(MousePointer::current(), MousePointer::Default);
+}
+
+namespace {
+
+// The program stays sound when the main window is gone: it is back with
+// its main menu, and the list shows the rows its request asks for.
+void checkMainWindowIsBack(ScriptedPresenter* boxes, int rows)
+{
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.value(0).text));
+    QVERIFY(TestSupport::mainWindow()->isVisible());
+    frmCont* menu = Forms::instance<frmCont>();
+    QVERIFY(menu);
+    QVERIFY(menu->subWindow()->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->subWindowList().size(), 2);
+    frmDetails* list = Forms::instance<frmDetails>();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow(), list->subWindow());
+    QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
+}  // namespace
+
+// The scenario window outlives a closed main window; its search brings the
+// main window back with its main menu under the list.
+void SearchTest::scenarioAfterTheMainWindowClosed()
+{
+    TestSupport::click(menu, QStringLiteral("Command2"));
+    frmProbm* scenario = Forms::instance<frmProbm>();
+    QVERIFY(TestSupport::mainWindow()->close());
+    QVERIFY(!TestSupport::mainWindow()->isVisible());
+    QVERIFY(scenario->isVisible());
+    box(scenario, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    box(scenario, "cmbSecondSrch")->setText(QStringLiteral("Pannenhilfe"));
+    TestSupport::click(scenario, QStringLiteral("cmdStart"));
+    checkMainWindowIsBack(boxes, 3);
+    TestSupport::click(Forms::instance<frmDetails>(), QStringLiteral("cmdClose"));
+    QVERIFY(Forms::instance<frmCont>()->isVisible());
+    QVERIFY(scenario->isVisible());
+}
+
+// An entry window outlives a closed main window; its "Schließen" brings the
+// list back once, with its filter once.
+void SearchTest::entryAfterTheMainWindowClosed()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    RecordGrid* grid = Forms::instance<frmDetails>()->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    frmCompany_qry* entry = Forms::instance<frmCompany_qry>();
+    QVERIFY(entry && entry->isVisible());
+    QVERIFY(TestSupport::mainWindow()->close());
+    QVERIFY(entry->isVisible());
+    TestSupport::click(entry, QStringLiteral("Command1"));
+    checkMainWindowIsBack(boxes, 6);
+    QCOMPARE(state().resultSql.count(QStringLiteral("[index1] = 'Auto'")), 1);
 }
 
 QTEST_MAIN(SearchTest)

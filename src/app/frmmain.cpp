@@ -139,7 +139,19 @@ void frmMain::updateMenuBar()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // The child screens close first, each with its own closing step.
+    // The child screens close first, each with its own closing step; none
+    // of them brings another one back meanwhile.
+    closing_ = true;
     area_->closeAllSubWindows();
+    closing_ = false;
     event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A separate window that outlived the closed main window may bring it
+    // back with a list: the main menu comes back with it, underneath.
+    if (!Forms::isLoaded<frmCont>() && !Forms::isEnding())
+        showMainMenu();
 }

@@ -1,5 +1,6 @@
 #include "app/navigator.h"
 
+#include "app/frmmain.h"
 #include "base/callertags.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
@@ -9,6 +10,7 @@
 #include "results/frmdetails.h"
 #include "base/state.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 ProgramNavigator& ProgramNavigator::instance()
@@ -19,6 +21,10 @@ ProgramNavigator& ProgramNavigator::instance()
 
 void ProgramNavigator::showMainMenu()
 {
+    // A screen that closes with the main window brings nothing back.
+    const auto* frame = Forms::mdiArea() ? qobject_cast<frmMain*>(Forms::mdiArea()->window()) : nullptr;
+    if (frame && frame->isClosing())
+        return;
     frmCont* menu = Forms::show<frmCont>();
     if (menu && menu->subWindow())
         menu->subWindow()->showMaximized();
