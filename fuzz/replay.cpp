@@ -34,6 +34,9 @@ int main(int argc, char** argv)
     bool readable = true;
     for (int i = 1; i < argc; ++i) {
         const QString path = QFile::decodeName(argv[i]);
+        // A target without seeds or findings yet has no folder for them.
+        if (!QFileInfo::exists(path))
+            continue;
         if (QFileInfo(path).isDir()) {
             for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
                 if (entry.fileName() != QLatin1String(".gitkeep"))
