@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -72,7 +73,9 @@ private slots:
     void scenarioSearch();
     void scenarioCancel();
     void scenarioAfterTheMainWindowClosed();
+    void aNewSearchReplacesTheShownList();
     void entryAfterTheMainWindowClosed();
+    void entryAfterTheMainWindowClosedKeepsTheProgram();
 
 };
 
@@ -532,6 +535,24 @@ void SearchTest::scenarioAfterTheMainWindowClosed()
     QVERIFY(scenario->isVisible());
 }
 
+// A results screen still shown with an earlier list is built afresh for a
+// new search rather than only brought to the front with the old rows.
+void SearchTest::aNewSearchReplacesTheShownList()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY(Forms::instance<frmDetails>()->isVisible());
+    TestSupport::mainWindow()->showMainMenu();
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Notfall"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    frmDetails* list = Forms::instance<frmDetails>();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow(), list->subWindow());
+    QCOMPARE(list->findChild<QLabel*>(QStringLiteral("lblSubSection"))->text(), QStringLiteral("Notfall"));
+    QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), 3);
+    QCOMPARE(state().resultSql.count(QStringLiteral("order by")), 1);
+}
+
 // An entry window outlives a closed main window; its "Schließen" brings the
 // list back once, with its filter once.
 void SearchTest::entryAfterTheMainWindowClosed()
@@ -547,6 +568,30 @@ void SearchTest::entryAfterTheMainWindowClosed()
     TestSupport::click(entry, QStringLiteral("Command1"));
     checkMainWindowIsBack(boxes, 6);
     QCOMPARE(state().resultSql.count(QStringLiteral("[index1] = 'Auto'")), 1);
+}
+
+// With the main window closed, the entry window is the last one open; its
+// "Schließen" brings the list back, so the program does not end.
+void SearchTest::entryAfterTheMainWindowClosedKeepsTheProgram()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    RecordGrid* grid = Forms::instance<frmDetails>()->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(Forms::isLoaded<frmCompany_qry>());
+    bool stillRunning = false;
+    QTimer::singleShot(0, this, [this, &stillRunning] {
+        TestSupport::mainWindow()->close();
+        TestSupport::click(Forms::instance<frmCompany_qry>(), QStringLiteral("Command1"));
+        QTimer::singleShot(200, this, [&stillRunning] {
+            stillRunning = true;
+            QCoreApplication::exit(0);
+        });
+    });
+    QCoreApplication::exec();
+    QVERIFY(stillRunning);
+    QVERIFY(TestSupport::mainWindow()->isVisible());
+    QVERIFY(Forms::instance<frmDetails>()->isVisible());
 }
 
 QTEST_MAIN(SearchTest)
