@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds in Release.
-# Sourced by scripts/run and scripts/test.
+# Installs what is missing, then configures and builds.
+# Sourced by scripts/run, scripts/test and scripts/fuzz, which may set first:
+#   BUILD           the build folder (default: $LUMENO_BUILD_DIR, else build/)
+#   EXTRA_PACKAGES  Debian packages they need besides those of the build
+#   CMAKE_OPTIONS   the configure options (default: a Release build)
+#   BUILD_TARGETS   the targets to build (default: all)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${LUMENO_BUILD_DIR:-$ROOT/build}"
+BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
-          fonts-liberation xvfb xauth openbox
-          cups printer-driver-cups-pdf poppler-utils)
+          fonts-liberation xvfb xauth cups printer-driver-cups-pdf poppler-utils
+          ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,5 +26,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+if [ -z "${CMAKE_OPTIONS+set}" ]; then
+  CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release)
+fi
+cmake -S "$ROOT" -B "$BUILD" -G Ninja "${CMAKE_OPTIONS[@]}" >/dev/null
+targets=()
+for t in ${BUILD_TARGETS[@]+"${BUILD_TARGETS[@]}"}; do
+  targets+=(--target "$t")
+done
+cmake --build "$BUILD" -j "$(nproc)" ${targets[@]+"${targets[@]}"}

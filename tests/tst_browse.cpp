@@ -806,6 +806,7 @@ void BrowseTest::closeReturnsToTheList()
     QCOMPARE(resultGrid()->cellText(2, 0), QStringLiteral("Sixt Autovermietung"));
     // The close box leaves the list hidden.
     clickLine(0, 0);
+    QVERIFY(Forms::isLoaded<frmCompany_qry>());
     Forms::instance<frmCompany_qry>()->close();
     QVERIFY(Forms::isLoaded<frmDetails>());
     QVERIFY(!results()->isVisible());

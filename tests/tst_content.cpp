@@ -2,6 +2,8 @@
 // the search vocabularies find what they promise, the codes are the ones the
 // screens decode, and the calendars are right.
 
+#include "testsupport.h"
+
 #include "app/module1.h"
 #include "base/paths.h"
 #include "base/state.h"

@@ -17,6 +17,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +93,9 @@ private slots:
     void faultsGoToTheDataErrorBox();
     void silentDataErrorDeparture();
     void explicitReopenRaises();
+    void unreadableDatabaseNamesFileAndReason_data();
+    void unreadableDatabaseNamesFileAndReason();
+    void textWithANulIsNotRun();
     void hourglassFromMoveRequestToPositionChange();
     void comboListRefillsAndKeepsText();
     void largeResultOpensWithoutWidgetsPerCell();
@@ -142,6 +147,12 @@ void EngineTest::like_data()
     QTest::newRow("literal star in set") << "a*b" << "a[*]b" << true;
     QTest::newRow("apostrophe value") << "Val d'Isère" << "Val d'*" << true;
     QTest::newRow("star in the middle") << "Frankfurt am Main" << "Frank*Main" << true;
+    QTest::newRow("bracket in a set") << "a[b" << "a[[]b" << true;
+    QTest::newRow("closing bracket alone") << "a]" << "a]" << true;
+    QTest::newRow("a lone bracket matches nothing") << "[" << "[" << false;
+    QTest::newRow("an unclosed set matches nothing") << "a[b" << "a[b*" << false;
+    QTest::newRow("an unclosed set after a star") << "x[" << "*[" << false;
+    QTest::newRow("an unclosed negated set") << "x" << "[!]" << false;
 }
 
 void EngineTest::like()
@@ -395,6 +406,62 @@ void EngineTest::explicitReopenRaises()
     QVERIFY(boxes->shown.isEmpty());
     // The rows shown before stay.
     QCOMPARE(screen->source->rowCount(), 25);
+}
+
+void EngineTest::unreadableDatabaseNamesFileAndReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << "wurde nicht gefunden";
+    QTest::newRow("a folder in its place") << "folder" << "ein Ordner";
+    QTest::newRow("no permission to read") << "unreadable" << "keine Berechtigung";
+    QTest::newRow("not a database") << "garbage" << "keine gültige Datenbank";
+}
+
+// A database file that cannot be read is told with its name and the reason.
+void EngineTest::unreadableDatabaseNamesFileAndReason()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    const QString file = dir.filePath(QStringLiteral("mandata.mdb"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mandata.mdb")));
+    } else if (kind != QLatin1String("missing")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(f.setPermissions({}));
+    }
+    RecordSource source(QStringLiteral("datPrimaryRS"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QStringLiteral("select * from [company_qry]"));
+    // The superuser reads every file: it opens this one as a user who may not.
+    const bool asOtherUser = kind == QLatin1String("unreadable") && geteuid() == 0;
+    if (asOtherUser)
+        QVERIFY(seteuid(65534) == 0);
+    const EngineError error = source.refresh();
+    if (asOtherUser)
+        QVERIFY(seteuid(0) == 0);
+    QVERIFY(error.failed());
+    QVERIFY2(error.message.contains(file) && error.message.contains(reason), qPrintable(error.message));
+}
+
+// The engine would read a text only up to a NUL: such a text is not run at all.
+void EngineTest::textWithANulIsNotRun()
+{
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const QString sql = QStringLiteral("select [company] from [company_qry] where [cat] = 'FX'") + QChar(0)
+                        + QStringLiteral(" and [company] = 'Firma 01'");
+    const auto result = db.value->query(sql);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.value.rowCount(), 0);
+    QVERIFY2(result.error.message.contains(QStringLiteral("Nullzeichen")), qPrintable(result.error.message));
 }
 
 void EngineTest::hourglassFromMoveRequestToPositionChange()

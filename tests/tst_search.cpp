@@ -8,13 +8,18 @@
 #include "data/recordsource.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
+#include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "toolkit/form.h"
 #include "toolkit/pointer.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -52,14 +57,25 @@ private slots:
     void nothingChosen();
     void unreadableDatabaseIsTold();
     void clearKeepsTheLists();
+    void clickOnTextFieldNarrows_data();
+    void clickOnTextFieldNarrows();
+    void cityWildcards_data();
+    void cityWildcards();
+    void typedTextIsCleaned_data();
+    void typedTextIsCleaned();
 
     void scenarioWindow();
     void scenarioBoxes();
+    void scenarioTextFieldClicks();
     void scenarioNeedsBothCriteria_data();
     void scenarioNeedsBothCriteria();
     void scenarioSearch_data();
     void scenarioSearch();
     void scenarioCancel();
+    void scenarioAfterTheMainWindowClosed();
+    void aNewSearchReplacesTheShownList();
+    void entryAfterTheMainWindowClosed();
+    void entryAfterTheMainWindowClosedKeepsTheProgram();
 
 };
 
@@ -243,6 +259,100 @@ void SearchTest::clearKeepsTheLists()
     QCOMPARE(box(menu, "cmbMainSrch")->entries().size(), 4);
 }
 
+void SearchTest::clickOnTextFieldNarrows_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("first") << "cmbMainSrch" << "DataMainSrch" << QStringList{"Auto", "Notfall", "Party", "Telefon"};
+    QTest::newRow("second") << "cmbSecondSrch" << "DataScndSrch"
+        << QStringList{"Auskunft", "Autovermietung", "Children's Party", "Feuer", "Mobil", "Pannenhilfe", "Polizei"};
+    QTest::newRow("city") << "cmbLastSrch" << "datalastsrch"
+        << QStringList{"Alle", "Berlin", "Hamburg", "München", "Val d'Isère", "Wien"};
+}
+
+// A click into the text field narrows as a click on the arrow does.
+void SearchTest::clickOnTextFieldNarrows()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, source);
+    QFETCH(QStringList, entries);
+    BoundComboBox* target = box(menu, clicked);
+    QTest::mouseClick(target->lineEdit(), Qt::LeftButton);
+    QVERIFY(!menu->findChild<RecordSource*>(source)->recordSource().isEmpty());
+    QCOMPARE(target->entries(), entries);
+}
+
+void SearchTest::cityWildcards_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("firstTerms");  // the first box's list narrowed by the city
+    QTest::newRow("any run") << "*en" << "  ([cityname] like '*en*')" << 3 << QStringList{"Auto"};
+    QTest::newRow("one character") << "?ien" << "  ([cityname] like '?ien*')" << 1 << QStringList{"Auto"};
+    QTest::newRow("a set") << "[KP]" << "  ([cityname] like '[KP]*')" << 2 << QStringList{};
+    QTest::newRow("a digit") << "#" << "  ([cityname] like '#*')" << 0 << QStringList{};
+    QTest::newRow("a lone bracket") << "[" << "  ([cityname] like '[*')" << 0 << QStringList{};
+    QTest::newRow("an unclosed set") << "B[er" << "  ([cityname] like 'B[er*')" << 0 << QStringList{};
+    QTest::newRow("apostrophe and wildcard") << "*d'I" << "  ([cityname] like '*d''I*')" << 2 << QStringList{"Party"};
+}
+
+// Typed wildcards in the city box work as wildcards; a pattern the
+// matcher cannot read finds nothing and says nothing.
+void SearchTest::cityWildcards()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    QFETCH(QStringList, firstTerms);
+    box(menu, "cmbLastSrch")->setText(city);
+    clickBox(box(menu, "cmbMainSrch"));
+    QCOMPARE(sorted(box(menu, "cmbMainSrch")->entries()), firstTerms);
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY(boxes->shown.isEmpty());
+    QCOMPARE(state().searchFilter, filter);
+    QCOMPARE(state().resultTitle, city);
+    QCOMPARE(Forms::instance<frmDetails>()->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
+void SearchTest::typedTextIsCleaned_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("shown");  // what the first box shows, and the title
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    const QString nul(QChar(0));
+    QTest::newRow("a pasted NUL") << "Auto" + nul + "x" << "" << "Autox" << " ([index1] = 'Autox'  )" << 0;
+    QTest::newRow("a NUL at the end") << "Auto" + nul << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("control characters") << "\x01" "Au\x1b" "to\x7f" << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("a line break inside") << "Au\r\nto" << "" << "Au to" << " ([index1] = 'Au to'  )" << 0;
+    QTest::newRow("a line break at the end") << "Auto\n" << "" << "Auto" << " ([index1] = 'Auto'  )" << 6;
+    QTest::newRow("a tab") << "Au\tto" << "" << "Au to" << " ([index1] = 'Au to'  )" << 0;
+    QTest::newRow("a combining diaeresis") << "Auto" << "Mu\u0308n" << "Auto"
+        << " ([index1] = 'Auto'  and [cityname] like 'Mün*')" << 2;
+}
+
+// Typed or pasted text is cleaned before it is used: control characters
+// go, a line break becomes a blank, and letters are compared composed.
+void SearchTest::typedTextIsCleaned()
+{
+    QFETCH(QString, main);
+    QFETCH(QString, city);
+    QFETCH(QString, shown);
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    box(menu, "cmbMainSrch")->setText(main);
+    box(menu, "cmbLastSrch")->setText(city);
+    QCOMPARE(box(menu, "cmbMainSrch")->lineEdit()->text(), shown);
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.value(0).text));
+    QCOMPARE(state().searchFilter, filter);
+    QVERIFY(state().resultTitle.startsWith(shown));
+    QCOMPARE(Forms::instance<frmDetails>()->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
 void SearchTest::scenarioWindow()
 {
     TestSupport::click(menu, QStringLiteral("Command2"));
@@ -284,6 +394,21 @@ void SearchTest::scenarioBoxes()
     clickBox(second);
     QCOMPARE(sorted(second->entries()), (QStringList{"Feuer", "Polizei"}));
     QVERIFY(boxes->shown.isEmpty());
+}
+
+// The text fields of the scenario boxes answer a click as their arrows do.
+void SearchTest::scenarioTextFieldClicks()
+{
+    frmProbm* scenario = Forms::show<frmProbm>();
+    BoundComboBox* first = box(scenario, "cmbMainSrch");
+    BoundComboBox* second = box(scenario, "cmbSecondSrch");
+    first->setText(QStringLiteral("Notfall"));
+    QTest::mouseClick(second->lineEdit(), Qt::LeftButton);
+    QCOMPARE(sorted(second->entries()), (QStringList{"Feuer", "Polizei"}));
+    second->setText(QStringLiteral("Feuer"));
+    QTest::mouseClick(first->lineEdit(), Qt::LeftButton);
+    QCOMPARE(second->text(), QString());
+    QCOMPARE(first->text(), QStringLiteral("Notfall"));
 }
 
 void SearchTest::scenarioNeedsBothCriteria_data()
@@ -340,14 +465,17 @@ void SearchTest::scenarioSearch()
     box(scenario, "cmbSecondSrch")->setText(problem);
     state().resultTitle = QStringLiteral("Titel der letzten Liste");
     TestSupport::click(scenario, QStringLiteral("cmdStart"));
+    // The list is titled with what was searched, never with an earlier list's title.
+    const QString title = area + QStringLiteral(", ") + problem;
     QVERIFY(boxes->shown.isEmpty());
     const SharedState& s = state();
     QCOMPARE(s.searchFilter, filter);
     QCOMPARE(s.resultSql, QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ")
                               + filter + " order by [company]");
-    QCOMPARE(s.resultTitle, QStringLiteral("Titel der letzten Liste"));
+    QCOMPARE(s.resultTitle, title);
     frmDetails* list = Forms::instance<frmDetails>();
     QVERIFY(list && list->isVisible());
+    QCOMPARE(list->findChild<QLabel*>(QStringLiteral("lblSubSection"))->text(), title);
     QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
     QVERIFY(Forms::isLoaded<frmProbm>());
     QVERIFY(!scenario->findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
@@ -367,6 +495,103 @@ void SearchTest::scenarioCancel()
     TestSupport::click(scenario, QStringLiteral("cmbstop"));
     QVERIFY(!Forms::isLoaded<frmProbm>());
     QCOMPARE(MousePointer::current(), MousePointer::Default);
+}
+
+namespace {
+
+// The program stays sound when the main window is gone: it is back with
+// its main menu, and the list shows the rows its request asks for.
+void checkMainWindowIsBack(ScriptedPresenter* boxes, int rows)
+{
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.value(0).text));
+    QVERIFY(TestSupport::mainWindow()->isVisible());
+    frmCont* menu = Forms::instance<frmCont>();
+    QVERIFY(menu);
+    QVERIFY(menu->subWindow()->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->subWindowList().size(), 2);
+    frmDetails* list = Forms::instance<frmDetails>();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow(), list->subWindow());
+    QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
+}
+
+}  // namespace
+
+// The scenario window outlives a closed main window; its search brings the
+// main window back with its main menu under the list.
+void SearchTest::scenarioAfterTheMainWindowClosed()
+{
+    TestSupport::click(menu, QStringLiteral("Command2"));
+    frmProbm* scenario = Forms::instance<frmProbm>();
+    QVERIFY(TestSupport::mainWindow()->close());
+    QVERIFY(!TestSupport::mainWindow()->isVisible());
+    QVERIFY(scenario->isVisible());
+    box(scenario, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    box(scenario, "cmbSecondSrch")->setText(QStringLiteral("Pannenhilfe"));
+    TestSupport::click(scenario, QStringLiteral("cmdStart"));
+    checkMainWindowIsBack(boxes, 3);
+    TestSupport::click(Forms::instance<frmDetails>(), QStringLiteral("cmdClose"));
+    QVERIFY(Forms::instance<frmCont>()->isVisible());
+    QVERIFY(scenario->isVisible());
+}
+
+// A results screen still shown with an earlier list is built afresh for a
+// new search rather than only brought to the front with the old rows.
+void SearchTest::aNewSearchReplacesTheShownList()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY(Forms::instance<frmDetails>()->isVisible());
+    TestSupport::mainWindow()->showMainMenu();
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Notfall"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    frmDetails* list = Forms::instance<frmDetails>();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow(), list->subWindow());
+    QCOMPARE(list->findChild<QLabel*>(QStringLiteral("lblSubSection"))->text(), QStringLiteral("Notfall"));
+    QCOMPARE(list->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), 3);
+    QCOMPARE(state().resultSql.count(QStringLiteral("order by")), 1);
+}
+
+// An entry window outlives a closed main window; its "Schließen" brings the
+// list back once, with its filter once.
+void SearchTest::entryAfterTheMainWindowClosed()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    RecordGrid* grid = Forms::instance<frmDetails>()->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    frmCompany_qry* entry = Forms::instance<frmCompany_qry>();
+    QVERIFY(entry && entry->isVisible());
+    QVERIFY(TestSupport::mainWindow()->close());
+    QVERIFY(entry->isVisible());
+    TestSupport::click(entry, QStringLiteral("Command1"));
+    checkMainWindowIsBack(boxes, 6);
+    QCOMPARE(state().resultSql.count(QStringLiteral("[index1] = 'Auto'")), 1);
+}
+
+// With the main window closed, the entry window is the last one open; its
+// "Schließen" brings the list back, so the program does not end.
+void SearchTest::entryAfterTheMainWindowClosedKeepsTheProgram()
+{
+    box(menu, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    RecordGrid* grid = Forms::instance<frmDetails>()->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(Forms::isLoaded<frmCompany_qry>());
+    bool stillRunning = false;
+    QTimer::singleShot(0, this, [this, &stillRunning] {
+        TestSupport::mainWindow()->close();
+        TestSupport::click(Forms::instance<frmCompany_qry>(), QStringLiteral("Command1"));
+        QTimer::singleShot(200, this, [&stillRunning] {
+            stillRunning = true;
+            QCoreApplication::exit(0);
+        });
+    });
+    QCoreApplication::exec();
+    QVERIFY(stillRunning);
+    QVERIFY(TestSupport::mainWindow()->isVisible());
+    QVERIFY(Forms::instance<frmDetails>()->isVisible());
 }
 
 QTEST_MAIN(SearchTest)

@@ -17,10 +17,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +76,8 @@ private slots:
     void resolvedPaths();
     void windowGeometryFromSettings_data();
     void windowGeometryFromSettings();
+    void windowGeometryStaysOnTheScreen_data();
+    void windowGeometryStaysOnTheScreen();
     void splashLabels();
     void menuBarFollowsTheActiveScreen();
     void reportWithNothingCollected();
@@ -178,6 +183,35 @@ void StartupTest::windowGeometryFromSettings()
     QVERIFY(Forms::isLoaded<frmCont>());
     QVERIFY(Forms::instance<frmCont>()->isVisible());
     QCOMPARE(settings.files().size(), ini.isEmpty() ? 0 : 1);
+}
+
+void StartupTest::windowGeometryStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("largest number") << QByteArray("[Settings]\nMainWidth=2147483647\nMainHeight=2147483647\n");
+    QTest::newRow("negative place") << QByteArray("[Settings]\nMainLeft=-30000\nMainTop=-2147483648\n");
+    QTest::newRow("far right and down") << QByteArray("[Settings]\nMainLeft=2147483647\nMainTop=900000\n");
+    QTest::newRow("negative size") << QByteArray("[Settings]\nMainWidth=-6500\nMainHeight=0\n");
+}
+
+// Whatever the settings say, the restored window lies on the screen and
+// is no larger than it.
+void StartupTest::windowGeometryStaysOnTheScreen()
+{
+    QFETCH(QByteArray, ini);
+    SettingsFolder settings;
+    settings.write(QStringLiteral("VALDO '97 TRELVIK"), ini);
+    frmMain fresh;
+    const auto backToTheTestWindow = qScopeGuard([] {
+        Forms::unloadAllSilently();
+        Forms::setMdiArea(TestSupport::mainWindow()->mdiArea());
+    });
+    fresh.load();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bounds = fresh.normalGeometry();
+    QVERIFY2(screen.contains(bounds), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bounds.x()).arg(bounds.y())
+                                                     .arg(bounds.width()).arg(bounds.height())));
+    QVERIFY(bounds.width() >= Twips::toPixels(1000) && bounds.height() >= Twips::toPixels(1000));
 }
 
 void StartupTest::splashLabels()

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <QIcon>
 
 // The program's application object: its name, the classic default font and
 // the program icon.
 class LumenoApplication : public QApplication {
 public:
     LumenoApplication(int& argc, char** argv);
-    static QIcon programIcon();
 };

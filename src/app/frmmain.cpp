@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,24 @@ int geometrySetting(const char* key, int fallback)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
+}
+
+// The stored bounds, kept on the screen they point at (else the primary
+// one) and within its size: a size that is not positive becomes the default.
+QRect onScreen(QRect bounds)
+{
+    const QScreen* screen = QGuiApplication::screenAt(bounds.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return bounds;
+    const QRect available = screen->availableGeometry();
+    const QSize fallback = Twips::size(6500, 6500);
+    const int width = std::min(bounds.width() > 0 ? bounds.width() : fallback.width(), available.width());
+    const int height = std::min(bounds.height() > 0 ? bounds.height() : fallback.height(), available.height());
+    const int left = std::clamp(bounds.left(), available.left(), available.left() + available.width() - width);
+    const int top = std::clamp(bounds.top(), available.top(), available.top() + available.height() - height);
+    return QRect(left, top, width, height);
 }
 
 }  // namespace
@@ -70,10 +92,20 @@ frmMain::frmMain()
     updateClock();
 }
 
+frmMain::~frmMain()
+{
+    // The child screens close while this window is taken down; the menu bar
+    // they would update is gone by then.
+    disconnect(area_, nullptr, this, nullptr);
+}
+
 void frmMain::load()
 {
-    setGeometry(Twips::rect(geometrySetting("MainLeft", 1000), geometrySetting("MainTop", 1000),
-                            geometrySetting("MainWidth", 6500), geometrySetting("MainHeight", 6500)));
+    const QRect bounds = onScreen(Twips::rect(geometrySetting("MainLeft", 1000), geometrySetting("MainTop", 1000),
+                                              geometrySetting("MainWidth", 6500), geometrySetting("MainHeight", 6500)));
+    // The place is the frame's, so the title bar stays on the screen too.
+    resize(bounds.size());
+    move(bounds.topLeft());
     setWindowState(Qt::WindowMaximized);
     showMainMenu();
 }
@@ -107,7 +139,19 @@ void frmMain::updateMenuBar()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // The child screens close first, each with its own closing step.
+    // The child screens close first, each with its own closing step; none
+    // of them brings another one back meanwhile.
+    closing_ = true;
     area_->closeAllSubWindows();
+    closing_ = false;
     event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A separate window that outlived the closed main window may bring it
+    // back with a list: the main menu comes back with it, underneath.
+    if (!Forms::isLoaded<frmCont>() && !Forms::isEnding())
+        showMainMenu();
 }

@@ -13,6 +13,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     frmMain();
+    ~frmMain() override;
 
     // The load step: geometry from the settings, then the main menu.
     void load();
@@ -20,9 +21,12 @@ public:
     void showMainMenu();
 
     QMdiArea* mdiArea() const { return area_; }
+    // True while the window closes its child screens.
+    bool isClosing() const { return closing_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void updateMenuBar();
@@ -32,4 +36,5 @@ private:
     QAction* mnuViewTrelvik_;
     QLabel* date_;
     QLabel* time_;
+    bool closing_ = false;
 };

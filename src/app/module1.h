@@ -7,5 +7,10 @@ namespace Module1 {
 void composePaths();
 // The whole start-up: paths, splash, main window, main menu.
 void startup();
+// "lumeno --check": composes the paths as start-up does, opens the reference
+// database, reads its entries and looks for the pictures and report
+// templates folders, and says what it found; 0 when all are there. Needs no
+// display.
+int check();
 
 }  // namespace Module1

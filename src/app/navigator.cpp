@@ -1,5 +1,6 @@
 #include "app/navigator.h"
 
+#include "app/frmmain.h"
 #include "base/callertags.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
@@ -10,6 +11,7 @@
 #include "results/frmdetails.h"
 #include "base/state.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 ProgramNavigator& ProgramNavigator::instance()
@@ -20,6 +22,10 @@ ProgramNavigator& ProgramNavigator::instance()
 
 void ProgramNavigator::showMainMenu()
 {
+    // A screen that closes with the main window brings nothing back.
+    const auto* frame = Forms::mdiArea() ? qobject_cast<frmMain*>(Forms::mdiArea()->window()) : nullptr;
+    if (frame && frame->isClosing())
+        return;
     frmCont* menu = Forms::show<frmCont>();
     if (menu && menu->subWindow())
         menu->subWindow()->showMaximized();

@@ -2,16 +2,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace Paths {
+
+#ifndef LUMENO_DRIVE_ROOT_FROM_PROGRAM
+#define LUMENO_DRIVE_ROOT_FROM_PROGRAM "../share/lumeno"
+#endif
 
 QString driveRoot()
 {
     const QString fromEnvironment = qEnvironmentVariable("LUMENO_DRIVE_ROOT");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString programFolder =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    // Built, the drive folders lie beside the program; installed, in the
+    // data folder of the installation.
+    const QString installed = QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(LUMENO_DRIVE_ROOT_FROM_PROGRAM));
+    if (!QFileInfo(programFolder + QStringLiteral("/drive_c")).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return programFolder;
 }
 
 QString resolve(const QString& composed)

@@ -19,9 +19,14 @@ QString read(const QString& application, const QString& section, const QString& 
              const QString& fallback)
 {
     QFile file(folder() + QLatin1Char('/') + application + QStringLiteral(".ini"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return fallback;
-    QTextStream in(&file);
+    return valueIn(file.readAll(), section, key, fallback);
+}
+
+QString valueIn(const QByteArray& ini, const QString& section, const QString& key, const QString& fallback)
+{
+    QTextStream in(ini);
     in.setEncoding(QStringConverter::Utf8);
     bool inSection = false;
     while (!in.atEnd()) {

@@ -13,5 +13,9 @@ QString folder();
 // A key that is present but empty gives the empty text.
 QString read(const QString& application, const QString& section, const QString& key,
              const QString& fallback);
+// The same from the contents of an INI file (UTF-8): section and key in
+// any letter case, blanks around them and the value ignored, lines that
+// begin with ';' or '#' are comments.
+QString valueIn(const QByteArray& ini, const QString& section, const QString& key, const QString& fallback);
 
 }  // namespace Settings

@@ -9,17 +9,4 @@ QString value(const QString& text)
     return out;
 }
 
-QString likeValue(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
-            out += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            out += c;
-    }
-    return value(out);
-}
-
 }  // namespace SqlText

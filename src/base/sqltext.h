@@ -7,8 +7,5 @@ namespace SqlText {
 
 // A text value: an apostrophe inside is doubled, so "Children's" stays one value.
 QString value(const QString& text);
-// A value that begins a like pattern: quoted as above, and the wildcard
-// characters * ? # [ of the text itself match only themselves.
-QString likeValue(const QString& text);
 
 }  // namespace SqlText

@@ -24,8 +24,9 @@ struct SharedState {
     QString typeCode;
     // W subject and emergency buttons, embassy button. R the same handlers' titles.
     QString subjectCaption;
-    // W subject and emergency buttons, main menu emergency list, index search,
-    //   passport and visa screen. R results screen heading. Emptied by its "Zurück".
+    // W subject and emergency buttons, main menu emergency list, index and
+    //   scenario search, passport and visa screen. R results screen heading.
+    //   Emptied by its "Zurück".
     QString resultTitle;
     // W subject and emergency buttons, searches, visa services.
     // R result query builder, results screen layout 3, entry screen.

@@ -3,8 +3,10 @@
 #include "data/recordsource.h"
 #include "toolkit/look.h"
 #include "toolkit/twips.h"
+#include "toolkit/typedtextvalidator.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 BoundComboBox::BoundComboBox(QWidget* parent)
@@ -14,6 +16,8 @@ BoundComboBox::BoundComboBox(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
+    TypedTextValidator::attach(this);
+    lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this] { emit clicked(); });
 }
 
@@ -54,6 +58,13 @@ void BoundComboBox::mousePressEvent(QMouseEvent* event)
 {
     emit clicked();
     QComboBox::mousePressEvent(event);
+}
+
+bool BoundComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        emit clicked();
+    return QComboBox::eventFilter(watched, event);
 }
 
 RecordSourceModel::RecordSourceModel(RecordSource* source, QObject* parent)

@@ -10,9 +10,10 @@
 class RecordSource;
 
 // A drop-down list whose entries are one column of a list source's rows.
-// Its text can be typed, picked, read and set; a re-open of the source
-// refills the list and keeps the text. clicked fires before the list drops
-// down and when an entry is picked.
+// Its text can be typed, picked, read and set, and is kept cleaned as
+// TypedText::clean() cleans it; a re-open of the source refills the list
+// and keeps the text. clicked fires on a click on the arrow (before the list
+// drops down) or into the text field, and when an entry is picked.
 class BoundComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ signals:
     void clicked();
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 private:
     void refill();
     QPointer<RecordSource> source_;

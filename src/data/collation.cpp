@@ -101,8 +101,8 @@ bool matchOne(const std::vector<UChar32>& p, size_t& pi, UChar32 c)
         ++pi;
         return u_isdigit(c);
     }
-    if (e == '[' && hasClosingBracket(p, pi))
-        return matchesSet(p, pi, c);
+    if (e == '[')  // a set without its closing bracket matches nothing
+        return hasClosingBracket(p, pi) && matchesSet(p, pi, c);
     ++pi;
     return e == c;
 }

@@ -18,7 +18,8 @@ bool install(sqlite3* db, QString* error);
 int compare(const QString& a, const QString& b);
 
 // The classic wildcard match: * any run, ? one character, # one digit,
-// [abc] / [a-z] / [!abc] one character of (or not of) a set.
+// [abc] / [a-z] / [!abc] one character of (or not of) a set. A pattern
+// with a set that is not closed ("Frank[") matches nothing.
 bool like(const QString& value, const QString& pattern);
 
 }  // namespace TextRules

@@ -2,10 +2,16 @@
 
 #include "data/collation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +55,48 @@ EngineError errorOf(sqlite3* db, int code)
     return e;
 }
 
+// An error about the file itself names the file.
+EngineError fileErrorOf(sqlite3* db, int code, const QString& file)
+{
+    EngineError e = errorOf(db, code);
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        e.message = QStringLiteral("Die Datenbankdatei '%1' kann nicht gelesen werden. %2").arg(file, e.message);
+    }
+    return e;
+}
+
+// Why a database file cannot be read, as a message naming it; empty when it can.
+QString unreadable(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isDir())
+        return QStringLiteral("Die Datenbankdatei '%1' kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner.")
+            .arg(file);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return QString();
+    }
+    const int reason = errno;
+    switch (reason) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(file);
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Die Datenbankdatei '%1' kann nicht geöffnet werden: Sie haben keine Berechtigung, "
+                              "sie zu lesen.").arg(file);
+    default:
+        return QStringLiteral("Die Datenbankdatei '%1' kann nicht geöffnet werden: %2.")
+            .arg(file, QString::fromLocal8Bit(std::strerror(reason)));
+    }
+}
+
 }  // namespace
 
 Database::~Database()
@@ -65,8 +113,8 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
     if (auto it = map.find(key); it != map.end())
         return {*it, {}};
 
-    if (!QFileInfo(key).isFile())
-        return {nullptr, {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(localPath)}};
+    if (const QString why = unreadable(key); !why.isEmpty())
+        return {nullptr, {SQLITE_CANTOPEN, why}};
     // immutable: the engine never writes, not even a journal or lock file.
     const QString uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded)
                         + QStringLiteral("?mode=ro&immutable=1");
@@ -74,7 +122,7 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
     const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
-        const EngineError error = errorOf(db, rc);
+        const EngineError error = fileErrorOf(db, rc, key);
         sqlite3_close(db);
         return {nullptr, error};
     }
@@ -83,7 +131,7 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
         sqlite3_close(db);
         return {nullptr, {SQLITE_ERROR, message}};
     }
-    std::shared_ptr<Database> connection(new Database(db));
+    std::shared_ptr<Database> connection(new Database(db, key));
     map.insert(key, connection);
     return {connection, {}};
 }
@@ -99,7 +147,7 @@ Result<std::shared_ptr<Database>> Database::create(const QString& localPath)
         sqlite3_close(db);
         return {nullptr, error};
     }
-    return {std::shared_ptr<Database>(new Database(db)), {}};
+    return {std::shared_ptr<Database>(new Database(db, localPath)), {}};
 }
 
 void Database::closeAll()
@@ -118,6 +166,12 @@ sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
             sqlite3_finalize(s);
         statements_.clear();
     }
+    // The engine would stop reading at a NUL and run only the text before it.
+    if (sql.contains(QChar(0))) {
+        if (error)
+            *error = {SQLITE_MISUSE, QStringLiteral("Die SQL-Anweisung enthält ein Nullzeichen und wird nicht ausgeführt.")};
+        return nullptr;
+    }
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;
@@ -125,7 +179,7 @@ sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
                                       SQLITE_PREPARE_PERSISTENT, &s, &tail);
     if (rc != SQLITE_OK || !s) {
         if (error)
-            *error = rc != SQLITE_OK ? errorOf(db_, rc)
+            *error = rc != SQLITE_OK ? fileErrorOf(db_, rc, file_)
                                      : EngineError{SQLITE_MISUSE, QStringLiteral("Leere SQL-Anweisung.")};
         return nullptr;
     }
@@ -183,7 +237,7 @@ Result<RowSet> Database::query(const QString& sql, const QVariantList& parameter
         rows.finishRow();
     }
     if (rc != SQLITE_DONE) {
-        result.error = errorOf(db_, rc);
+        result.error = fileErrorOf(db_, rc, file_);
         rows.setColumns(names);
     }
     sqlite3_reset(s);

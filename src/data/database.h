@@ -52,11 +52,12 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
-    explicit Database(sqlite3* db) : db_(db) {}
+    Database(sqlite3* db, const QString& file) : db_(db), file_(file) {}
     sqlite3_stmt* prepared(const QString& sql, EngineError* error);
     EngineError bind(sqlite3_stmt* statement, const QVariantList& parameters);
     EngineError lastError(int code) const;
 
     sqlite3* db_;
+    QString file_;  // named in the messages about the file
     QHash<QString, sqlite3_stmt*> statements_;
 };

@@ -10,6 +10,7 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/form.h"
 #include "toolkit/pointer.h"
+#include "toolkit/typedtextvalidator.h"
 #include "toolkit/twips.h"
 
 #include <QFrame>
@@ -78,8 +79,11 @@ QWidget* create(QWidget* screen, const ControlRow& row, RecordSource* source)
             });
         return b;
     }
-    case Control::TextBox:
-        return new QLineEdit(text(row.text));
+    case Control::TextBox: {
+        auto* box = new QLineEdit(text(row.text));
+        TypedTextValidator::attach(box);
+        return box;
+    }
     case Control::HiddenField: {
         auto* box = new QLineEdit;
         box->setReadOnly(true);

@@ -243,10 +243,10 @@ void frmCont::startSearch()
         }
         if (!c.isEmpty() && c != QLatin1String("Alle")) {
             if (!st.searchMainClause.isEmpty() || !st.searchSecondClause.isEmpty()) {
-                st.searchCityClause = QStringLiteral("and [cityname] like '") + SqlText::likeValue(c) + QStringLiteral("*'");
+                st.searchCityClause = QStringLiteral("and [cityname] like '") + SqlText::value(c) + QStringLiteral("*'");
                 st.resultTitle += QStringLiteral(", ") + c;
             } else {
-                st.searchCityClause = QStringLiteral("([cityname] like '") + SqlText::likeValue(c) + QStringLiteral("*'");
+                st.searchCityClause = QStringLiteral("([cityname] like '") + SqlText::value(c) + QStringLiteral("*'");
                 st.resultTitle = c;
             }
         }

@@ -94,6 +94,8 @@ void frmProbm::search()
     s.searchMainClause = QStringLiteral(" ([index1] = '") + SqlText::value(m) + QStringLiteral("'");
     s.searchSecondClause = QStringLiteral("and [index2] = '") + SqlText::value(sec) + QStringLiteral("'");
     s.searchFilter = s.searchMainClause + QStringLiteral(" ") + s.searchSecondClause + QStringLiteral(")");
+    // The list is titled with what was searched, as the index search titles its lists.
+    s.resultTitle = m + QStringLiteral(", ") + sec;
     const HourglassGuard hourglass;
     volatile int counter = 0;
     for (int i = 1; i <= 4000; ++i)

@@ -6,7 +6,8 @@ namespace {
 
 // Per box, by which of the two other boxes hold text: neither, the first
 // other, the second other, both. %M, %S and %C stand for the quoted texts
-// of the main, second and city boxes; a city text begins a like pattern.
+// of the main, second and city boxes; a city text begins a like pattern, in
+// which its own wildcards work as wildcards.
 const char* const texts[3][4] = {
     {   // the main box; the others are the second and the city box
         "select distinct [index1] from indexes where [index1] <> '' order by [index1]",
@@ -48,7 +49,7 @@ QString narrowing(Box box, const QString& main, const QString& second, const QSt
         else if (c == QLatin1Char('%') && next == QLatin1Char('S'))
             sql += SqlText::value(second), ++i;
         else if (c == QLatin1Char('%') && next == QLatin1Char('C'))
-            sql += SqlText::likeValue(city), ++i;
+            sql += SqlText::value(city), ++i;
         else
             sql += c;
     }

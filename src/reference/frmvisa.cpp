@@ -73,7 +73,7 @@ QString frmVisa::embassySql(const QString& country)
     // country itself.
     return QStringLiteral("select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] "
                           "from [company_qry] where ([company] like '")
-           + SqlText::likeValue(country) + QStringLiteral("*'")
+           + SqlText::value(country) + QStringLiteral("*'")
            + QStringLiteral("and (([index1] = 'Botschaften') or ([index1] = 'Konsulate')))")
            + QStringLiteral(" and [index2] = '") + SqlText::value(country) + QStringLiteral("'");
 }

@@ -15,6 +15,7 @@
 #include "toolkit/pointer.h"
 
 #include <QCoreApplication>
+#include <QEventLoopLocker>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -237,6 +238,9 @@ void frmCompany_qry::saveForPrinting()
 
 void frmCompany_qry::closeClicked()
 {
+    // This window may be the last one open (the main window was closed): the
+    // program goes on, since the list comes back.
+    const QEventLoopLocker programGoesOn;
     MousePointer::set(MousePointer::Default);
     Forms::unload(this);
     state().selectedEntrySql.clear();

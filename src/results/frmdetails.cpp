@@ -49,6 +49,15 @@ const Layout layouts[6] = {
     {{"Firma", "Memo", nullptr, "Internet address", nullptr}, {3000, 4060, 3900}},
 };
 
+// The complete text of the list a results screen ran last: the request
+// with its filter and sort order. A list closed other than by "Zurück"
+// leaves it in resultSql; shown again, it runs as it stands.
+QString& lastListSql()
+{
+    static QString text;
+    return text;
+}
+
 void setLeft(QWidget* w, int left)
 {
     w->move(Twips::toPixels(left), w->y());
@@ -146,9 +155,12 @@ void frmDetails::load()
     EmergencyData_->setDatabaseName(s.databaseFile);
     if (s.resultSql.isEmpty())
         s.resultSql = ResultSql::head(1);
-    if (!s.searchFilter.isEmpty())
-        s.resultSql += s.searchFilter;
-    s.resultSql += QStringLiteral(" order by [company]");
+    if (s.resultSql != lastListSql()) {
+        if (!s.searchFilter.isEmpty())
+            s.resultSql += s.searchFilter;
+        s.resultSql += QStringLiteral(" order by [company]");
+    }
+    lastListSql() = s.resultSql;
     applyLayout(s.gridKind);
     EmergencyData_->setRecordSource(s.resultSql);
     MSFlexGrid1_->setRedraw(true);
@@ -234,7 +246,9 @@ void frmDetails::sortBy(ClickLabel* heading)
         }
         state().resultSql = sql;
         EmergencyData_->setRecordSource(sql);
-        if (const EngineError error = EmergencyData_->refresh(); error.failed()) {
+        if (const EngineError error = EmergencyData_->refresh(); !error.failed()) {
+            lastListSql() = sql;
+        } else {
             state().resultSql = before;
             EmergencyData_->setRecordSource(before);
             MousePointer::set(MousePointer::Default);

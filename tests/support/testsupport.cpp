@@ -11,10 +11,45 @@
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace TestSupport {
+
+namespace {
+
+void setDefault(const char* name, const QByteArray& value)
+{
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+
+}  // namespace
+
+bool useTestEnvironment(const char* driveRoot)
+{
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("LUMENO_DRIVE_ROOT", driveRoot);
+    setDefault("LUMENO_SETTINGS_DIR", LUMENO_TEST_SETTINGS_DIR);
+    setDefault("LUMENO_SOURCE_DIR", LUMENO_TEST_SOURCE_DIR);
+    setDefault("LUMENO_SHIPPED_ROOT", LUMENO_TEST_SHIPPED_ROOT);
+    const QString root = qEnvironmentVariable("LUMENO_DRIVE_ROOT");
+    const QString database = root + QStringLiteral("/drive_c/trelvik/database/mandata.mdb");
+    if (!QFileInfo(database).isFile()) {
+        std::fprintf(stderr,
+                     "The test database %s is missing.\n"
+                     "Build it first (cmake --build %s), or set LUMENO_DRIVE_ROOT to a folder that holds "
+                     "drive_c/trelvik/database/mandata.mdb.\n",
+                     qPrintable(QDir::toNativeSeparators(database)), LUMENO_TEST_BUILD_DIR);
+        std::exit(2);
+    }
+    return true;
+}
 
 frmMain* mainWindow()
 {

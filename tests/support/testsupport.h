@@ -17,6 +17,13 @@ class frmMain;
 // point at the fixture database), and message boxes that never block.
 namespace TestSupport {
 
+// A test program run directly (not through CTest) gets the environment
+// CTest would give it: the offscreen platform, the drive root of its test
+// database, an empty settings folder and the source folder. A variable
+// that is set keeps its value. Stops the program with a message when the
+// database is missing.
+bool useTestEnvironment(const char* driveRoot);
+
 // Resets screens, shared state and boxes; returns the scripted presenter.
 ScriptedPresenter* freshProgram();
 // The one main window of the test program, created on first use.
@@ -27,6 +34,13 @@ void click(QObject* parent, const QString& name);
 QList<int> twipsOf(const QWidget* widget);
 
 }  // namespace TestSupport
+
+// Each test program is built with the drive root of its database.
+#ifdef LUMENO_TEST_DRIVE_ROOT
+namespace {
+[[maybe_unused]] const bool testEnvironmentReady = TestSupport::useTestEnvironment(LUMENO_TEST_DRIVE_ROOT);
+}
+#endif
 
 // The fixture of the screen tests: before every test function a fresh
 // program with its main menu shown and boxes that never block.
