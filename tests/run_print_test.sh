@@ -71,8 +71,13 @@ chmod 755 "$WORK"
 cupsd -f -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" &
 CUPSD_PID=$!
 export CUPS_SERVER="127.0.0.1:$PORT"
-for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
-lpadmin -p "$QUEUE" -v cups-pdf:/ -E -P "$PPD" 2>/dev/null
+for _ in $(seq 100); do
+  lpstat -r 2>/dev/null | grep -q "is running" && break
+  sleep 0.1
+done
+lpstat -r | grep -q "is running" || { echo "CUPS did not start"; exit 1; }
+# lpadmin warns that printer drivers are deprecated; only that line is dropped.
+lpadmin -p "$QUEUE" -v cups-pdf:/ -E -P "$PPD" 2> >(grep -v "deprecated" >&2)
 lpadmin -d "$QUEUE"
 
 # cups-pdf writes into the home folder of the job's user.
