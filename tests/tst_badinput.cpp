@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include "app/frmmain.h"
+#include "base/navigation.h"
 #include "base/paths.h"
 #include "base/sqltext.h"
 #include "base/state.h"
@@ -19,6 +20,9 @@
 #include "data/recordsource.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
+#include "reference/frmconv.h"
+#include "reference/frmmessetermine.h"
+#include "reference/frmvisa.h"
 #include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "toolkit/form.h"
@@ -162,6 +166,25 @@ QWidget* entryCompanyBox()
     return combo(Forms::show<frmCompany_qry>(), "cmbCompany");
 }
 
+// A reference screen as its subject button opens it.
+template <class Screen>
+Screen* referenceScreen(const char* name)
+{
+    Navigation::to().openReferenceScreen(QString::fromLatin1(name));
+    return screen<Screen>();
+}
+
+QWidget* unitBox()
+{
+    state().typeCode = QStringLiteral("Q");  // Kilometer/Meilen
+    return referenceScreen<frmConv>("frmConv")->findChild<QLineEdit*>(QStringLiteral("txtC"));
+}
+
+const QString countryLookup = QString::fromUtf8("select * from [Paß_Gesundheit_Visum_Strom] where land = '");
+const QString embassyCount = QStringLiteral(
+    "select [phoneid] from [company_qry] where [company] like ? and ([index1] = 'Botschaften' or "
+    "[index1] = 'Konsulate') and [index2] = ?");
+
 QList<BoxUnderTest> boxesUnderTest()
 {
     return {
@@ -260,6 +283,44 @@ QList<BoxUnderTest> boxesUnderTest()
                  return {};
              return {entrySearchSelect + quoted(q) + "'and [cat] = 'TR'and [type] = 'A'",
                      countEntries + "company = ? and [cat] = 'TR' and [type] = 'A'", {q}};
+         }},
+        {"passport screen, country",
+         [] { return combo(referenceScreen<frmVisa>("frmVisa"), "cmbLand"); },
+         [] { clickInto(screen<frmVisa>(), "cmbLand"); },
+         [] { return source(screen<frmVisa>(), "datPrimaryRS"); },
+         [](const QString& q) -> Outcome {
+             return {countryLookup + quoted(q) + "'",
+                     QString::fromUtf8("select * from [Paß_Gesundheit_Visum_Strom] where land = ?"), {q}};
+         }},
+        {"passport screen, embassies of the country",
+         [] { return combo(referenceScreen<frmVisa>("frmVisa"), "cmbLand"); },
+         [] {
+             // The button appears with the first lookup of a text; without one there is nothing to click.
+             if (screen<frmVisa>()->findChild<QWidget*>(QStringLiteral("cmdEmbassies"))->isVisible())
+                 click(screen<frmVisa>(), "cmdEmbassies");
+         },
+         resultList,
+         [](const QString& q) -> Outcome {
+             if (q.isEmpty())
+                 return {};
+             return {frmVisa::embassySql(q) + " order by [company]", embassyCount, {q + "*", q}};
+         }},
+        {"trade fairs, year",
+         [] { return combo(referenceScreen<frmMessetermine>("frmMessetermine"), "cmbMainSrch"); },
+         [] { click(screen<frmMessetermine>(), "Command1"); },
+         [] { return source(screen<frmMessetermine>(), "datSecondaryRS"); },
+         [](const QString&) -> Outcome {
+             return {.message = QStringLiteral("Bitte geben Sie einen Wert in das Auswahlfenster ein!")};
+         }},
+        {"unit conversion, kilometres",
+         [] { return unitBox(); },
+         [] { click(screen<frmConv>(), "Command1"); },
+         [] { return static_cast<RecordSource*>(nullptr); },
+         [](const QString& q) -> Outcome {
+             if (q.isEmpty())
+                 return {.message = QStringLiteral("Bitte geben Sie einen Wert für die Umrechnung ein!")};
+             return {.message = QStringLiteral("„%1“ lässt sich nicht umrechnen. Bitte geben Sie eine Zahl ein, zum Beispiel %2.")
+                                    .arg(q, QLocale().toString(12.5))};
          }},
     };
 }
