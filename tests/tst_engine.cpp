@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,31 @@ public:
     RecordGrid* grid;
 };
 
+// A database of `rows` numbered entries "Firma 000001"... in a folder of
+// its own; the schema is the shipped one.
+QString numberedDatabase(const QTemporaryDir& dir, int rows)
+{
+    const QString file = dir.filePath(QStringLiteral("numbered.mdb"));
+    const auto db = Database::create(file);
+    QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
+    if (!db.ok() || !schema.open(QIODevice::ReadOnly)
+        || db.value->execute(QString::fromUtf8(schema.readAll())).failed())
+        return QString();
+    const EngineError filled = db.value->execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO entries (phoneid, company, memo, CityName, CityDialCode, Phoneno, PhoneClass, cat, type) "
+        "SELECT i, 'Firma ' || printf('%06d', i), 'Memo', 'Berlin', '(0 30)', i, 'Service', 'TR', 'A' FROM n").arg(rows));
+    return filled.failed() ? QString() : file;
+}
+
+const char* const numberedList =
+    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where  [CAT] = 'TR'and [TYPE] ='A' order by [company]";
+
+QString numbered(int i)
+{
+    return QStringLiteral("Firma %1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 class EngineTest : public QObject {
@@ -94,6 +120,9 @@ private slots:
     void hourglassFromMoveRequestToPositionChange();
     void comboListRefillsAndKeepsText();
     void largeResultOpensWithoutWidgetsPerCell();
+    void cursorsOnOneTextReadApart();
+    void sourceReadsPagesAsNeeded();
+    void sourcesOnOneTextReadApart();
     void databaseFileIsNeverWritten();
 
 private:
@@ -459,11 +488,113 @@ void EngineTest::largeResultOpensWithoutWidgetsPerCell()
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
     qInfo("100000 rows opened and shown in %lld ms", elapsed);
-    QCOMPARE(grid.model()->rowCount(), 100000);
+    // The first screen needs the first page only.
+    QCOMPARE(grid.model()->rowCount(), RecordSource::pageRows);
     QCOMPARE(grid.cellText(0, 0), QStringLiteral("Firma 000001"));
+    // Scrolling to the last row read brings the next page.
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCOMPARE(grid.model()->rowCount(), 2 * RecordSource::pageRows);
+    // A cell far down, and the count of every row, read on to it.
     QCOMPARE(grid.cellText(99999, 6), QStringLiteral("100000"));
+    QCOMPARE(source.rowCount(), 100000);
+    QCOMPARE(grid.model()->rowCount(), 100000);
     QVERIFY(grid.findChildren<QWidget*>().size() < 50);
     QVERIFY2(elapsed < 5000, "opening a large list must stay fast");
+    Database::closeAll();
+}
+
+void EngineTest::cursorsOnOneTextReadApart()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 300);
+    QVERIFY(!file.isEmpty());
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const QString sql = QString::fromLatin1(numberedList);
+    for (int round = 0; round < 2; ++round) {  // the second round takes the statements back from the cache
+        auto first = db.value->openCursor(sql);
+        auto second = db.value->openCursor(sql);
+        QVERIFY(first.ok() && second.ok());
+        RowSet a, b;
+        a.setColumns(first.value->columns());
+        b.setColumns(second.value->columns());
+        QVERIFY(!first.value->fetch(a, 120).failed());
+        QVERIFY(!second.value->fetch(b, 7).failed());
+        // A whole query on the same text while both cursors are open.
+        QCOMPARE(db.value->query(sql).value.rowCount(), 300);
+        QVERIFY(!first.value->fetch(a, 1000).failed());
+        QVERIFY(!second.value->fetch(b, 1000).failed());
+        QVERIFY(first.value->atEnd() && second.value->atEnd());
+        QCOMPARE(a.rowCount(), 300);
+        QCOMPARE(b.rowCount(), 300);
+        for (int r : {0, 6, 7, 119, 120, 299}) {
+            QCOMPARE(a.text(r, 0), numbered(r + 1));
+            QCOMPARE(b.text(r, 0), numbered(r + 1));
+        }
+    }
+    Database::closeAll();
+}
+
+void EngineTest::sourceReadsPagesAsNeeded()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 2000);
+    QVERIFY(!file.isEmpty());
+    RecordSource source(QStringLiteral("datPrimaryRS"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QString::fromLatin1(numberedList));
+    QSignalSpy fetched(&source, &RecordSource::rowsFetched);
+    QVERIFY(!source.refresh().failed());
+    QCOMPARE(source.fetchedRowCount(), RecordSource::pageRows);
+    QVERIFY(source.canFetchMore());
+    QCOMPARE(source.absolutePosition(), 0);
+    // Moving past the rows read reads on.
+    for (int i = 0; i < RecordSource::pageRows; ++i)
+        source.moveNext();
+    QCOMPARE(source.absolutePosition(), RecordSource::pageRows);
+    QCOMPARE(source.fieldText(QStringLiteral("company")), numbered(RecordSource::pageRows + 1));
+    QCOMPARE(fetched.size(), 1);
+    source.moveLast();
+    QCOMPARE(source.absolutePosition(), 1999);
+    QCOMPARE(source.fieldText(QStringLiteral("phoneid")), QStringLiteral("2000"));
+    QVERIFY(!source.canFetchMore());
+    QCOMPARE(source.rowCount(), 2000);
+    // A re-open starts again with its first page.
+    QVERIFY(!source.refresh().failed());
+    QCOMPARE(source.fetchedRowCount(), RecordSource::pageRows);
+    QCOMPARE(source.absolutePosition(), 0);
+    // rows() and rowCount() mean every row.
+    QCOMPARE(source.rows().rowCount(), 2000);
+    QCOMPARE(source.rows().text(1999, 0), numbered(2000));
+    Database::closeAll();
+}
+
+void EngineTest::sourcesOnOneTextReadApart()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 500);
+    QVERIFY(!file.isEmpty());
+    RecordSource one(QStringLiteral("one")), two(QStringLiteral("two"));
+    RecordGrid gridOne, gridTwo;
+    gridOne.bind(&one, RecordGrid::NoHeading);
+    gridTwo.bind(&two, RecordGrid::NoHeading);
+    for (RecordSource* s : {&one, &two}) {
+        s->setDatabaseName(file);
+        s->setRecordSource(QString::fromLatin1(numberedList));
+        QVERIFY(!s->refresh().failed());
+    }
+    one.fetchMore();
+    QVERIFY(!two.refresh().failed());
+    two.fetchMore();
+    one.fetchMore();
+    QCOMPARE(gridOne.model()->rowCount(), 3 * RecordSource::pageRows);
+    QCOMPARE(gridTwo.model()->rowCount(), 2 * RecordSource::pageRows);
+    for (int r = 0; r < 3 * RecordSource::pageRows; ++r)
+        QCOMPARE(gridOne.cellText(r, 0), numbered(r + 1));
+    for (int r = 0; r < 500; r += 7)
+        QCOMPARE(gridTwo.cellText(r, 0), numbered(r + 1));
+    QCOMPARE(one.rowCount(), 500);
+    QCOMPARE(two.rowCount(), 500);
     Database::closeAll();
 }
 

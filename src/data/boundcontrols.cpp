@@ -59,27 +59,36 @@ void BoundComboBox::mousePressEvent(QMouseEvent* event)
 RecordSourceModel::RecordSourceModel(RecordSource* source, QObject* parent)
     : QAbstractTableModel(parent), source_(source)
 {
+    shownRows_ = source->fetchedRowCount();
     connect(source, &RecordSource::rowsReplaced, this, [this] {
         beginResetModel();
+        shownRows_ = source_->fetchedRowCount();
         endResetModel();
+    });
+    connect(source, &RecordSource::rowsFetched, this, [this](int, int last) {
+        if (last < shownRows_)
+            return;
+        beginInsertRows(QModelIndex(), shownRows_, last);
+        shownRows_ = last + 1;
+        endInsertRows();
     });
 }
 
 int RecordSourceModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !source_ ? 0 : source_->rows().rowCount();
+    return parent.isValid() || !source_ ? 0 : shownRows_;
 }
 
 int RecordSourceModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !source_ ? 0 : source_->rows().columnCount();
+    return parent.isValid() || !source_ ? 0 : source_->fetchedRows().columnCount();
 }
 
 QVariant RecordSourceModel::data(const QModelIndex& index, int role) const
 {
     if (!source_ || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    return source_->rows().text(index.row(), index.column());
+    return source_->fetchedRows().text(index.row(), index.column());
 }
 
 QVariant RecordSourceModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -87,8 +96,27 @@ QVariant RecordSourceModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || !source_)
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return source_->rows().columns().value(section);
+        return source_->fetchedRows().columns().value(section);
     return QVariant();
+}
+
+bool RecordSourceModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && source_ && source_->canFetchMore();
+}
+
+void RecordSourceModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        source_->fetchMore();
+}
+
+QString RecordSourceModel::cellText(int row, int column) const
+{
+    if (!source_ || row < 0 || column < 0 || column >= columnCount())
+        return QString();
+    source_->fetchThrough(row);
+    return source_->fetchedRows().text(row, column);
 }
 
 RecordGrid::RecordGrid(QWidget* parent)
@@ -140,9 +168,7 @@ void RecordGrid::applyWidths()
 
 QString RecordGrid::cellText(int row, int column) const
 {
-    if (!model_ || row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
-        return QString();
-    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+    return model_ ? model_->cellText(row, column) : QString();
 }
 
 void RecordGrid::setRedraw(bool on)

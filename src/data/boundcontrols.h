@@ -32,6 +32,8 @@ private:
 };
 
 // The rows of a record source as a table model; cells are read on demand.
+// The model holds the rows the source has read so far and asks it for the
+// next page when a view scrolls to the last of them (canFetchMore/fetchMore).
 class RecordSourceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -40,8 +42,14 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // The text of one cell of the select, read up to that row if need be;
+    // empty outside the rows.
+    QString cellText(int row, int column) const;
 private:
     QPointer<RecordSource> source_;
+    int shownRows_ = 0;  // the rows announced to the views
 };
 
 // A read-only grid over a record source: every row and every selected

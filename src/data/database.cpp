@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <limits>
+
 #include <sqlite3.h>
 
 namespace {
@@ -53,7 +55,7 @@ EngineError errorOf(sqlite3* db, int code)
 
 Database::~Database()
 {
-    for (sqlite3_stmt* s : std::as_const(statements_))
+    for (sqlite3_stmt* s : std::as_const(idleStatements_))
         sqlite3_finalize(s);
     sqlite3_close(db_);
 }
@@ -107,30 +109,40 @@ void Database::closeAll()
     connections().clear();
 }
 
-sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
+sqlite3_stmt* Database::checkOut(const QString& sql, EngineError* error)
 {
-    if (sqlite3_stmt* s = statements_.value(sql)) {
-        sqlite3_reset(s);
+    if (sqlite3_stmt* s = idleStatements_.take(sql))
         return s;
-    }
-    if (statements_.size() >= statementCacheLimit) {
-        for (sqlite3_stmt* s : std::as_const(statements_))
-            sqlite3_finalize(s);
-        statements_.clear();
-    }
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &s, &tail);
     if (rc != SQLITE_OK || !s) {
+        sqlite3_finalize(s);
         if (error)
             *error = rc != SQLITE_OK ? errorOf(db_, rc)
                                      : EngineError{SQLITE_MISUSE, QStringLiteral("Leere SQL-Anweisung.")};
         return nullptr;
     }
-    statements_.insert(sql, s);
     return s;
+}
+
+void Database::checkIn(const QString& sql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // Two cursors on one text: the second one back is not kept.
+    if (idleStatements_.contains(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (idleStatements_.size() >= statementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(idleStatements_))
+            sqlite3_finalize(s);
+        idleStatements_.clear();
+    }
+    idleStatements_.insert(sql, statement);
 }
 
 EngineError Database::bind(sqlite3_stmt* statement, const QVariantList& parameters)
@@ -155,39 +167,74 @@ EngineError Database::bind(sqlite3_stmt* statement, const QVariantList& paramete
     return {};
 }
 
+Result<std::unique_ptr<Cursor>> Database::openCursor(const QString& sql, const QVariantList& parameters)
+{
+    EngineError failure;
+    sqlite3_stmt* s = checkOut(sql, &failure);
+    if (!s)
+        return {nullptr, failure};
+    if (failure = bind(s, parameters); failure.failed()) {
+        checkIn(sql, s);
+        return {nullptr, failure};
+    }
+    return {std::unique_ptr<Cursor>(new Cursor(shared_from_this(), sql, s)), {}};
+}
+
 Result<RowSet> Database::query(const QString& sql, const QVariantList& parameters)
 {
+    auto [cursor, failure] = openCursor(sql, parameters);
+    if (failure.failed())
+        return {RowSet(), failure};
     Result<RowSet> result;
-    RowSet& rows = result.value;
-    EngineError failure;
-    sqlite3_stmt* s = prepared(sql, &failure);
-    if (!s)
-        return {RowSet(), failure};
-    if (failure = bind(s, parameters); failure.failed()) {
-        sqlite3_reset(s);
-        return {RowSet(), failure};
-    }
-    const int columns = sqlite3_column_count(s);
-    QStringList names;
-    for (int c = 0; c < columns; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(s, c));
-    rows.setColumns(names);
-
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            const bool null = sqlite3_column_type(s, c) == SQLITE_NULL;
-            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-            rows.appendCell(text, null ? 0 : sqlite3_column_bytes(s, c), null);
-        }
-        rows.finishRow();
-    }
-    if (rc != SQLITE_DONE) {
-        result.error = errorOf(db_, rc);
-        rows.setColumns(names);
-    }
-    sqlite3_reset(s);
+    result.value.setColumns(cursor->columns());
+    result.error = cursor->fetch(result.value, std::numeric_limits<int>::max());
+    if (result.error.failed())
+        result.value.setColumns(cursor->columns());
     return result;
+}
+
+Cursor::Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement)
+    : db_(std::move(db)), sql_(std::move(sql)), statement_(statement)
+{
+    const int columns = sqlite3_column_count(statement_);
+    for (int c = 0; c < columns; ++c)
+        columns_ << QString::fromUtf8(sqlite3_column_name(statement_, c));
+}
+
+Cursor::~Cursor()
+{
+    close();
+}
+
+void Cursor::close()
+{
+    if (statement_)
+        db_->checkIn(sql_, statement_);
+    statement_ = nullptr;
+}
+
+EngineError Cursor::fetch(RowSet& into, int rows)
+{
+    const int columns = int(columns_.size());
+    for (int n = 0; statement_ && n < rows; ++n) {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_DONE) {
+            close();
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            const EngineError error = errorOf(db_->handle(), rc);
+            close();
+            return error;
+        }
+        for (int c = 0; c < columns; ++c) {
+            const bool null = sqlite3_column_type(statement_, c) == SQLITE_NULL;
+            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
+            into.appendCell(text, null ? 0 : sqlite3_column_bytes(statement_, c), null);
+        }
+        into.finishRow();
+    }
+    return {};
 }
 
 EngineError Database::execute(const QString& sql)
