@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LUMENO_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
-          fonts-liberation xvfb xauth)
+          libbenchmark-dev fonts-liberation xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
