@@ -101,11 +101,14 @@ std::vector<SortCase> sorts()
 {
     std::vector<SortCase> out;
     const char* headings[] = {"Label2", "Label7", "Label6", "Label5", "Label3"};
-    const char* captions[] = {"Firma", "Straße", "Stadt", "Telefon", "Typ"};
+    // The headings' captions in layouts 1 and 2.
+    const char* captions[3][5] = {{}, {"Firma", "Straße", "Stadt", "Telefon", "Typ"},
+                                  {"Firma", "Memo", "Stadt", "Telefon", "Typ"}};
     struct Kind {
         const char* name;
         SharedState state;
         QString shown;
+        int layout;
     };
     SharedState emergency;
     emergency.openedFrom = QStringLiteral("Emergency");
@@ -118,18 +121,19 @@ std::vector<SortCase> sorts()
     subject.queryKind = 1;
     subject.categoryCode = QStringLiteral("TR");
     subject.typeCode = QStringLiteral("A");
-    const Kind kinds[] = {{"Alle Notfall Nummern", emergency, emergencyList + orderByCompany},
-                          {"Indexsuche Auto, Ber", search, searchSelect + termAndCity + orderByCompany},
-                          {"Fachliste Art 1 (TR/A)", subject, subjectList(1, "TR", "A") + orderByCompany}};
+    const Kind kinds[] = {{"Alle Notfall Nummern", emergency, emergencyList + orderByCompany, 2},
+                          {"Indexsuche Auto, Ber", search, searchSelect + termAndCity + orderByCompany, 2},
+                          {"Fachliste Art 1 (TR/A)", subject, subjectList(1, "TR", "A") + orderByCompany, 1}};
     for (const Kind& k : kinds) {
         for (int h = 0; h < 5; ++h) {
+            const char* caption = captions[k.layout][h];
             const SortSql::Plan plan = SortSql::forHeading(QString::fromLatin1(headings[h]),
-                                                           QString::fromUtf8(captions[h]), k.state);
+                                                           QString::fromUtf8(caption), k.state);
             if (plan.action == SortSql::Plan::Keep)
                 continue;
             const QString sql = plan.action == SortSql::Plan::Rebuild ? ResultSql::compose(k.state) + plan.text
                                                                       : plan.text;
-            out.push_back({std::string(k.name) + " nach " + captions[h], k.shown, sql});
+            out.push_back({std::string(k.name) + " nach " + caption, k.shown, sql});
         }
     }
     return out;
@@ -273,6 +277,7 @@ void engineSort(benchmark::State& state, QString before, QString after)
         state.ResumeTiming();
         f.show(after, state);
     }
+    state.counters["rows"] = f.grid.model()->rowCount();
 }
 
 // A list source with its drop-down box, as in the index search.

@@ -9,6 +9,7 @@
 #include "data/fieldbinding.h"
 #include "data/collation.h"
 #include "data/database.h"
+#include "data/likenarrowing.h"
 #include "data/navigationbar.h"
 #include "data/recordsource.h"
 #include "data/recordview.h"
@@ -18,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -121,6 +123,13 @@ private slots:
     void comboListRefillsAndKeepsText();
     void largeResultOpensWithoutWidgetsPerCell();
     void cursorsOnOneTextReadApart();
+    void likeRangesHoldEveryMatch();
+    void likeNarrowingRewrites_data();
+    void likeNarrowingRewrites();
+    void narrowedLikeFindsTheSameRows_data();
+    void narrowedLikeFindsTheSameRows();
+    void listsReadIndexesInTheirOrder_data();
+    void listsReadIndexesInTheirOrder();
     void sourceReadsPagesAsNeeded();
     void sourcesOnOneTextReadApart();
     void databaseFileIsNeverWritten();
@@ -533,6 +542,206 @@ void EngineTest::cursorsOnOneTextReadApart()
         }
     }
     Database::closeAll();
+}
+
+void EngineTest::likeRangesHoldEveryMatch()
+{
+    // Every text of up to three characters from letters that fold, sort and
+    // compose in the tricky ways, against every pattern of a beginning and *.
+    const QStringList letters = {"a", "A", "ä", "Ä", "a\u0308", "s", "S", "ß", "\u1E9E", "e", "é", "l", "L", "\u00B7",
+                                 "-", " ", "'", "1", "\u00AD", "\u0E40", "\u0E01"};
+    QStringList texts = {""};
+    for (int length = 0; length < 3; ++length) {
+        const QStringList shorter = texts;
+        for (const QString& t : shorter)
+            for (const QString& l : letters)
+                texts << t + l;
+        texts.removeDuplicates();
+    }
+    QStringList patterns;
+    for (const QString& a : letters) {
+        patterns << a + "*";
+        for (const QString& b : letters)
+            patterns << a + b + "*" << a + b + "?*" << a + b + "#*" << a + b + "[sß]*";
+    }
+    int ranges = 0;
+    for (const QString& pattern : std::as_const(patterns)) {
+        const auto range = LikeNarrowing::rangeOf(pattern);
+        if (!range)
+            continue;
+        ++ranges;
+        for (const QString& text : std::as_const(texts)) {
+            if (!TextRules::like(text, pattern))
+                continue;
+            QVERIFY2(TextRules::compare(range->low, text) <= 0 && TextRules::compare(text, range->high) <= 0,
+                     qPrintable(QStringLiteral("'%1' matches '%2' outside the range").arg(text, pattern)));
+        }
+    }
+    QVERIFY(ranges > 800);
+    // The range ends before a wildcard, before characters it does not know,
+    // and before a last character that could join the next one ("l·").
+    const auto lowOf = [](const char* pattern) {
+        const auto range = LikeNarrowing::rangeOf(QString::fromUtf8(pattern));
+        return range ? range->low : QStringLiteral("(none)");
+    };
+    QCOMPARE(lowOf("Köln*"), QStringLiteral("Köln"));
+    QCOMPARE(lowOf("Köl*"), QStringLiteral("Kö"));
+    QCOMPARE(lowOf("Bad Ts?*"), QStringLiteral("Bad Ts"));
+    QCOMPARE(lowOf("Stra\u1E9Ee*"), QStringLiteral("Stra"));
+    QCOMPARE(lowOf("\u0E40\u0E01*"), QStringLiteral("(none)"));
+    QCOMPARE(lowOf("*lin"), QStringLiteral("(none)"));
+    QCOMPARE(lowOf("L*"), QStringLiteral("(none)"));
+}
+
+void EngineTest::likeNarrowingRewrites_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("narrowed");  // empty: as written
+    const QString end = QString(QChar(0xFFFF));
+    QTest::newRow("city box") << "select distinct [index1] from indexes where [cityname]like 'Ber*'"
+                              << "select distinct [index1] from indexes where ([cityname]like 'Ber*' and [cityname] >= 'Ber' and [cityname] <= 'Ber" + end + "')";
+    QTest::newRow("no blank before the pattern") << "select distinct [index2] from indexes where [cityname] like'Ber*'"
+                                                 << "select distinct [index2] from indexes where ([cityname] like'Ber*' and [cityname] >= 'Ber' and [cityname] <= 'Ber" + end + "')";
+    QTest::newRow("and right after")
+        << "select [company] from [company_qry] where ([company] like 'Frankreich*'and (([index1] = 'Botschaften')))"
+        << "select [company] from [company_qry] where (([company] like 'Frankreich*' and [company] >= 'Frankreich' and [company] <= 'Frankreich" + end + "')and (([index1] = 'Botschaften')))";
+    QTest::newRow("search with a wildcard inside")
+        << "select [company] from [company_qry]where  ([index1] = 'Auto'  and [cityname] like 'B?r*') order by [company]"
+        << "select [company] from [company_qry]where  ([index1] = 'Auto'  and ([cityname] like 'B?r*' and [cityname] >= 'B' and [cityname] <= 'B" + end + "')) order by [company]";
+    QTest::newRow("apostrophe") << "select [company] from [company_qry] where [CityName] like 'Val d''*'"
+                                << "select [company] from [company_qry] where ([CityName] like 'Val d''*' and [CityName] >= 'Val d''' and [CityName] <= 'Val d''" + end + "')";
+    QTest::newRow("not before") << "select [company] from [company_qry] where not [cityname] like 'B*'"
+                                << "select [company] from [company_qry] where not ([cityname] like 'B*' and [cityname] >= 'B' and [cityname] <= 'B" + end + "')";
+    QTest::newRow("a number column") << "select [company] from [company_qry] where [phoneid] like '1*'" << QString();
+    QTest::newRow("a wildcard first") << "select [company] from [company_qry] where [cityname] like '*lin'" << QString();
+    QTest::newRow("joined before") << "select [company] from [company_qry] where [cat] || [cityname] like 'TRB*'" << QString();
+    QTest::newRow("joined after") << "select [company] from [company_qry] where [cityname] like 'B' || '*'" << QString();
+    QTest::newRow("not like") << "select [company] from [company_qry] where [cityname] not like 'B*'" << QString();
+    QTest::newRow("like in a text") << "select [company] from [company_qry] where [memo] = 'x like ''B*'''" << QString();
+    QTest::newRow("no like") << "select [company] from [company_qry] where [cityname] = 'Bonn'" << QString();
+}
+
+void EngineTest::likeNarrowingRewrites()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, narrowed);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const LikeNarrowing narrowing(db.value->handle());
+    QCOMPARE(narrowing.rewrite(sql), narrowed.isEmpty() ? sql : narrowed);
+}
+
+void EngineTest::narrowedLikeFindsTheSameRows_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("indexed");
+    for (const char* p : {"Ber*", "ber*", "BER*", "Bern*", "Mü*", "MÜ*", "Mu*", "Mue*", "Straß*", "STRAß*", "Stras*",
+                          "Strass*", "Köl?*", "K[öo]*", "Val d'*", "B#*", "Ä*", "a*", "Z*"})
+        QTest::newRow(p) << QString::fromUtf8(p) << true;
+    for (const char* p : {"*", "*lin", "?er*", "[BK]*"})
+        QTest::newRow(p) << QString::fromUtf8(p) << false;
+}
+
+void EngineTest::narrowedLikeFindsTheSameRows()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, indexed);
+    const QStringList cities = {"Straße", "Strasse", "STRASSE", "Straßburg", "Strassburg", "Stra\u1E9Ee", "Berlin",
+                                "BERLIN", "bergen", "Bern", "Ber", "Be", "Bes", "Béziers", "Mu\u0308nchen", "München",
+                                "MÜNCHEN", "Munchen", "Muenchen", "Köln", "Koln", "Val d'Isère", "", "B1", "Ärzte",
+                                "Aerzte", "ärger", "Zürich", "zz"};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cities.mdb"));
+    {
+        const auto db = Database::create(file);
+        QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
+        QVERIFY(db.ok() && schema.open(QIODevice::ReadOnly));
+        QVERIFY(!db.value->execute(QString::fromUtf8(schema.readAll())).failed());
+        // Many rows of other cities, so that an index range pays.
+        QVERIFY(!db.value->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO entries (phoneid, company, CityName) SELECT i, 'Firma', 'Ort ' || i FROM n")).failed());
+        for (int i = 0; i < cities.size(); ++i)
+            QVERIFY(!db.value->execute(QStringLiteral("insert into entries (phoneid, company, CityName) values (%1, 'F', '%2')")
+                                           .arg(10000 + i).arg(QString(cities.at(i)).replace("'", "''"))).failed());
+        QVERIFY(!db.value->execute(QStringLiteral("insert into entries (phoneid, company) values (20000, 'ohne Stadt')")).failed());
+        QVERIFY(!db.value->execute(QStringLiteral("ANALYZE")).failed());
+    }
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const QString sql = QStringLiteral("select [CityName] from [company_qry] where [cityname] like '%1' order by [phoneid]")
+                            .arg(QString(pattern).replace("'", "''"));
+    const auto [rows, error] = db.value->query(sql);
+    QVERIFY2(!error.failed(), qPrintable(error.message));
+    QStringList found, expected;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        found << rows.text(r, 0);
+    for (int i = 1; i <= 3000; ++i)
+        if (TextRules::like(QStringLiteral("Ort %1").arg(i), pattern))
+            expected << QStringLiteral("Ort %1").arg(i);
+    for (const QString& c : cities)
+        if (TextRules::like(c, pattern))
+            expected << c;
+    QCOMPARE(found, expected);
+    const RowSet plan = db.value->query(QStringLiteral("explain query plan ") + sql).value;
+    QString steps;
+    for (int r = 0; r < plan.rowCount(); ++r)
+        steps += plan.text(r, plan.columnCount() - 1) + QLatin1Char('\n');
+    QVERIFY2(steps.contains(QLatin1String("entries_city (CityName>? AND CityName<?)")) == indexed, qPrintable(steps));
+    Database::closeAll();
+}
+
+void EngineTest::listsReadIndexesInTheirOrder_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("index");
+    const QString kind2 = QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]");
+    QTest::newRow("all emergencies") << kind2 + " where [phoneclass]= 'Notfall' and [cat] <>'sc'  order by [company]"
+                                     << "entries_class_company (PhoneClass=?)";
+    QTest::newRow("all emergencies by dial code")
+        << kind2 + " where  [phoneclass] = 'Notfall' and [cat]<>'sc'  order by [Citydialcode]"
+        << "entries_class_dialcode (PhoneClass=?)";
+    QTest::newRow("all emergencies by city") << kind2 + " where  [phoneclass] = 'Notfall' and [cat]<>'sc' order by [CityName]"
+                                             << "entries_class_city (PhoneClass=?)";
+    QTest::newRow("category emergencies")
+        << "select  [company], [memo], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where [phoneclass] = 'Notfall' and [cat] = 'CM' order by [company]"
+        << "entries_class (PhoneClass=? AND cat=?)";
+    QTest::newRow("scenario") << kind2 + "where  ([index1] = 'Notfall' and [index2] = 'Polizei') order by [company]"
+                              << "entries_terms (index1=? AND index2=?)";
+    QTest::newRow("first box") << "select distinct [index1] from indexes where [index1] <> '' order by [index1]"
+                               << "COVERING INDEX indexes_terms";
+    QTest::newRow("second box by term") << "select distinct [index2] from indexes where [index1] ='Auto'"
+                                        << "COVERING INDEX indexes_terms (index1=?)";
+    QTest::newRow("city box by second") << "select distinct [cityname] from indexes where [cityname] <> '' and [index2] = 'Pannenhilfe'"
+                                        << "COVERING INDEX indexes_second (index2=?)";
+    QTest::newRow("first box by city") << "select distinct [index1] from indexes where [cityname]like 'Ber*'"
+                                       << "COVERING INDEX indexes_city (cityname>? AND cityname<?)";
+}
+
+void EngineTest::listsReadIndexesInTheirOrder()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, index);
+    // A database with the shares of the delivered one, large enough for the
+    // planner to choose as it will for a grown one.
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grown.mdb"));
+    if (!QFile::exists(file)) {
+        QProcess grow;
+        grow.start(qEnvironmentVariable("LUMENO_GROWDB"),
+                   {qEnvironmentVariable("LUMENO_SOURCE_DIR") + "/content/schema.sql",
+                    qEnvironmentVariable("LUMENO_SOURCE_DIR") + "/content/tables", "20000", file});
+        QVERIFY(grow.waitForFinished(60000) && grow.exitCode() == 0);
+    }
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const RowSet plan = db.value->query(QStringLiteral("explain query plan ") + sql).value;
+    QString steps;
+    for (int r = 0; r < plan.rowCount(); ++r)
+        steps += plan.text(r, plan.columnCount() - 1) + QLatin1Char('\n');
+    QVERIFY2(steps.contains(index), qPrintable(steps));
+    // Read in the order shown: nothing is sorted before the first row.
+    QVERIFY2(!steps.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
 }
 
 void EngineTest::sourceReadsPagesAsNeeded()

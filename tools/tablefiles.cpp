@@ -9,6 +9,15 @@
 
 namespace TableFiles {
 
+int cellWithNoncharacter(const QStringList& cells)
+{
+    // The engine bounds like ranges with U+FFFF: no stored text may hold it.
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells.at(i).contains(QChar(0xFFFF)) || cells.at(i).contains(QChar(0xFFFE)))
+            return i;
+    return -1;
+}
+
 bool unescape(const QString& cell, QString* out)
 {
     if (cell == QLatin1String("\\N"))
@@ -71,6 +80,12 @@ bool load(Database& db, const QFileInfo& file, QString* error)
             break;
         }
         sqlite3_reset(insert);
+        if (const int c = cellWithNoncharacter(cells); c >= 0) {
+            *error = QStringLiteral("%1, line %2, column %3: U+FFFE and U+FFFF are no text")
+                         .arg(file.fileName()).arg(line).arg(columns.at(c));
+            ok = false;
+            break;
+        }
         for (int i = 0; i < cells.size(); ++i) {
             QString value;
             if (unescape(cells.at(i), &value)) {
@@ -107,6 +122,10 @@ bool read(const QString& path, QStringList* columns, QList<QStringList>* rows, Q
         const QStringList cells = text.split(QLatin1Char('\t'));
         if (cells.size() != columns->size()) {
             *error = QStringLiteral("%1: a row of %2 cells, expected %3").arg(path).arg(cells.size()).arg(columns->size());
+            return false;
+        }
+        if (cellWithNoncharacter(cells) >= 0) {
+            *error = QStringLiteral("%1: U+FFFE and U+FFFF are no text").arg(path);
             return false;
         }
         rows->append(cells);

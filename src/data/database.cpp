@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/collation.h"
+#include "data/likenarrowing.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -53,6 +54,8 @@ EngineError errorOf(sqlite3* db, int code)
 
 }  // namespace
 
+Database::Database(sqlite3* db) : db_(db) {}
+
 Database::~Database()
 {
     for (sqlite3_stmt* s : std::as_const(idleStatements_))
@@ -86,6 +89,7 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
         return {nullptr, {SQLITE_ERROR, message}};
     }
     std::shared_ptr<Database> connection(new Database(db));
+    connection->narrowing_ = std::make_unique<LikeNarrowing>(db);
     map.insert(key, connection);
     return {connection, {}};
 }
@@ -113,7 +117,7 @@ sqlite3_stmt* Database::checkOut(const QString& sql, EngineError* error)
 {
     if (sqlite3_stmt* s = idleStatements_.take(sql))
         return s;
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = (narrowing_ ? narrowing_->rewrite(sql) : sql).toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),

@@ -13,6 +13,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 class Database;
+class LikeNarrowing;
 
 // A failure reported by the database engine: its error number and message.
 struct EngineError {
@@ -40,6 +41,7 @@ public:
     Cursor& operator=(const Cursor&) = delete;
 
     const QStringList& columns() const { return columns_; }
+    const QString& sql() const { return sql_; }
     // Appends up to `rows` further rows to `into` (whose columns are this
     // cursor's). The engine's error, if stepping failed; the rows read
     // before it stay.
@@ -49,6 +51,7 @@ public:
 
 private:
     friend class Database;
+class LikeNarrowing;
     Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement);
     void close();
 
@@ -86,7 +89,7 @@ public:
 
 private:
     friend class Cursor;
-    explicit Database(sqlite3* db) : db_(db) {}
+    explicit Database(sqlite3* db);
     // A statement for the text that no open cursor uses: an idle one from
     // the cache, or a new one. checkIn() gives it back.
     sqlite3_stmt* checkOut(const QString& sql, EngineError* error);
@@ -96,4 +99,6 @@ private:
 
     sqlite3* db_;
     QHash<QString, sqlite3_stmt*> idleStatements_;
+    // Read-only connections: like comparisons get index ranges.
+    std::unique_ptr<LikeNarrowing> narrowing_;
 };

@@ -92,6 +92,10 @@ void RecordSource::tellDataError(const EngineError& error)
 
 EngineError RecordSource::refresh()
 {
+    // The same text again: its statement is free for the new reading. (A
+    // new text leaves the old rows readable should it fail.)
+    if (cursor_ && cursor_->sql() == sql_)
+        cursor_.reset();
     auto [page, error] = run();
     if (error.failed())
         return error;

@@ -1,0 +1,187 @@
+#include "data/likenarrowing.h"
+
+#include "data/collation.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace {
+
+struct Token {
+    enum Kind { Word, Bracketed, Text, Quoted, Symbol } kind;
+    qsizetype begin, end;  // [begin, end) in the select
+    QString value;         // a word in lower case, a bracketed name or text unquoted
+};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The select as tokens; an unclosed quote or bracket ends the list.
+std::vector<Token> tokens(const QString& sql)
+{
+    std::vector<Token> out;
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype begin = i;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            QString value;
+            for (++i;; ++i) {
+                if (i >= n)
+                    return out;
+                if (sql.at(i) == c) {
+                    if (i + 1 < n && sql.at(i + 1) == c) {
+                        value += c;
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                value += sql.at(i);
+            }
+            ++i;
+            out.push_back({c == QLatin1Char('\'') ? Token::Text : Token::Quoted, begin, i, value});
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = sql.indexOf(QLatin1Char(']'), i);
+            if (close < 0)
+                return out;
+            i = close + 1;
+            out.push_back({Token::Bracketed, begin, i, sql.mid(begin + 1, close - begin - 1)});
+        } else if (isWordChar(c)) {
+            while (i < n && isWordChar(sql.at(i)))
+                ++i;
+            out.push_back({Token::Word, begin, i, sql.mid(begin, i - begin).toLower()});
+        } else {
+            ++i;
+            out.push_back({Token::Symbol, begin, i, QString(c)});
+        }
+    }
+    return out;
+}
+
+bool isWord(const Token* t, std::initializer_list<const char*> words)
+{
+    if (!t || t->kind != Token::Word)
+        return false;
+    for (const char* w : words)
+        if (t->value == QLatin1String(w))
+            return true;
+    return false;
+}
+
+bool isSymbol(const Token* t, char symbol)
+{
+    return t && t->kind == Token::Symbol && t->value == QLatin1Char(symbol);
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+LikeNarrowing::LikeNarrowing(sqlite3* db)
+{
+    // Every column name with where it comes from, over all tables and views.
+    QHash<QString, bool> plainText;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from sqlite_schema where type in ('table', 'view')", -1, &list, nullptr)
+        != SQLITE_OK)
+        return;
+    while (sqlite3_step(list) == SQLITE_ROW) {
+        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+        const QByteArray select = (QStringLiteral("select * from \"")
+                                   + QString(table).replace(QLatin1Char('"'), QLatin1String("\"\""))
+                                   + QLatin1Char('"')).toUtf8();
+        sqlite3_stmt* probe = nullptr;
+        if (sqlite3_prepare_v2(db, select.constData(), -1, &probe, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(probe);
+            continue;
+        }
+        for (int c = 0; c < sqlite3_column_count(probe); ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(probe, c)).toLower();
+            const char* originTable = sqlite3_column_table_name(probe, c);
+            const char* originColumn = sqlite3_column_origin_name(probe, c);
+            const char* type = nullptr;
+            const char* collation = nullptr;
+            int notNull = 0, primaryKey = 0, autoIncrement = 0;
+            const bool known = originTable && originColumn
+                               && sqlite3_table_column_metadata(db, "main", originTable, originColumn, &type,
+                                                                &collation, &notNull, &primaryKey, &autoIncrement)
+                                      == SQLITE_OK;
+            const bool ok = known && type && qstricmp(type, "TEXT") == 0 && collation
+                            && qstricmp(collation, TextRules::collationName) == 0;
+            plainText[name] = plainText.value(name, true) && ok;
+        }
+        sqlite3_finalize(probe);
+    }
+    sqlite3_finalize(list);
+    for (auto it = plainText.cbegin(); it != plainText.cend(); ++it)
+        if (it.value())
+            textColumns_.insert(it.key());
+}
+
+std::optional<LikeNarrowing::Range> LikeNarrowing::rangeOf(const QString& pattern)
+{
+    // The literal beginning, as far as its characters sort plainly...
+    std::u32string prefix;
+    for (const char32_t c : pattern.toUcs4()) {
+        if (c == U'*' || c == U'?' || c == U'#' || c == U'[' || !TextRules::inPlainRange(c))
+            break;
+        prefix += c;
+    }
+    // ...and without a last character that could join the next one.
+    while (!prefix.empty() && TextRules::joinsFollowing(prefix.back()))
+        prefix.pop_back();
+    if (prefix.empty())
+        return std::nullopt;
+    const QString low = QString::fromUcs4(prefix.data(), qsizetype(prefix.size()));
+    return Range{low, low + QChar(0xFFFF)};
+}
+
+QString LikeNarrowing::rewrite(const QString& sql) const
+{
+    if (textColumns_.isEmpty() || !sql.contains(QLatin1String("like"), Qt::CaseInsensitive))
+        return sql;
+    const std::vector<Token> t = tokens(sql);
+    const auto at = [&t](size_t i) -> const Token* { return i < t.size() ? &t[i] : nullptr; };
+    QString out = sql;
+    // From the end, so earlier places stay where they are.
+    for (size_t i = t.size(); i-- > 1;) {
+        if (!isWord(&t[i], {"like"}))
+            continue;
+        const Token& column = t[i - 1];
+        const Token* before = i >= 2 ? &t[i - 2] : nullptr;
+        const Token* pattern = at(i + 1);
+        const Token* after = at(i + 2);
+        const bool plainColumn =
+            column.kind == Token::Bracketed
+            || (column.kind == Token::Word
+                && !isWord(&column, {"not", "and", "or", "where", "on", "is", "in", "between", "escape", "case", "when",
+                                     "then", "else", "end", "select", "from", "by", "null", "like", "glob"}));
+        const bool standsAlone = (!before || isSymbol(before, '(') || isWord(before, {"where", "and", "or", "not"}))
+                                 && (!after || isSymbol(after, ')') || isWord(after, {"and", "or", "order", "group"}));
+        if (!plainColumn || !standsAlone || !pattern || pattern->kind != Token::Text
+            || !textColumns_.contains(column.value.toLower()))
+            continue;
+        const std::optional<Range> range = rangeOf(pattern->value);
+        if (!range)
+            continue;
+        const QString name = sql.mid(column.begin, column.end - column.begin);
+        const QString comparison = sql.mid(column.begin, pattern->end - column.begin);
+        out.replace(column.begin, pattern->end - column.begin,
+                    QLatin1Char('(') + comparison + QStringLiteral(" and ") + name + QStringLiteral(" >= ")
+                        + quoted(range->low) + QStringLiteral(" and ") + name + QStringLiteral(" <= ")
+                        + quoted(range->high) + QLatin1Char(')'));
+    }
+    return out;
+}
