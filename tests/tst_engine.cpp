@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -133,6 +134,7 @@ private slots:
     void sourceReadsPagesAsNeeded();
     void sourcesOnOneTextReadApart();
     void databaseFileIsNeverWritten();
+    void backgroundDecodedOnce();
 
 private:
     ScriptedPresenter* boxes = nullptr;
@@ -823,6 +825,20 @@ void EngineTest::databaseFileIsNeverWritten()
     QCOMPARE(digest(file), before);
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
     QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+}
+
+void EngineTest::backgroundDecodedOnce()
+{
+    // The fixture has no pictures; the program folder has.
+    const QByteArray fixtureRoot = qgetenv("LUMENO_DRIVE_ROOT");
+    qputenv("LUMENO_DRIVE_ROOT", qgetenv("LUMENO_SHIPPED_ROOT"));
+    const auto restore = qScopeGuard([&] { qputenv("LUMENO_DRIVE_ROOT", fixtureRoot); });
+    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.png");
+    const QPixmap first = Forms::picture(background);
+    QVERIFY(!first.isNull());
+    // Every screen shares the one decoded copy.
+    QCOMPARE(Forms::picture(background).cacheKey(), first.cacheKey());
+    QVERIFY(Forms::picture(state().programFolder + QStringLiteral("\\graphics\\none.png")).isNull());
 }
 
 QTEST_MAIN(EngineTest)
