@@ -54,6 +54,7 @@ const QString searchSelect = QStringLiteral(
     "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ");
 const QString termAndCity = QStringLiteral(" ([index1] = 'Auto'  and [cityname] like 'Ber*')");
 const QString cityOnly = QStringLiteral("  ([cityname] like 'Ber*')");
+const QString rareCityOnly = QStringLiteral("  ([cityname] like 'Wolf*')");
 const QString scenario = QStringLiteral(" ([index1] = 'Notfall' and [index2] = 'Polizei')");
 
 QString subjectList(int kind, const char* cat, const char* type, const char* openedFrom = "")
@@ -83,6 +84,7 @@ std::vector<ListCase> lists()
         {"Internetliste Art 5", subjectList(5, "", "") + orderByCompany},
         {"Indexsuche Auto, Ber", searchSelect + termAndCity + orderByCompany},
         {"Indexsuche Stadt Ber", searchSelect + cityOnly + orderByCompany},
+        {"Indexsuche Stadt Wolf (selten)", searchSelect + rareCityOnly + orderByCompany},
         {"Szenario Notfall/Polizei", searchSelect + scenario + orderByCompany},
         {"Botschaften Frankreich",
          QStringLiteral("select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] from "
@@ -174,6 +176,11 @@ std::vector<NarrowCase> narrowings()
                            IndexSearchSql::narrowing(IndexSearchSql::Box(box), main, second, city),
                            QString::fromLatin1(columns[box])});
         }
+        // A rare beginning of a city.
+        if (box != IndexSearchSql::CityBox)
+            out.push_back({std::string(boxes[box]) + " bei Wolf (selten)",
+                           IndexSearchSql::narrowing(IndexSearchSql::Box(box), QString(), QString(), QStringLiteral("Wolf")),
+                           QString::fromLatin1(columns[box])});
     }
     return out;
 }

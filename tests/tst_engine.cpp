@@ -716,8 +716,15 @@ void EngineTest::listsReadIndexesInTheirOrder_data()
                                         << "COVERING INDEX indexes_terms (index1=?)";
     QTest::newRow("city box by second") << "select distinct [cityname] from indexes where [cityname] <> '' and [index2] = 'Pannenhilfe'"
                                         << "COVERING INDEX indexes_second (index2=?)";
-    QTest::newRow("first box by city") << "select distinct [index1] from indexes where [cityname]like 'Ber*'"
-                                       << "COVERING INDEX indexes_city (cityname>? AND cityname<?)";
+    // A rare beginning reads its index range; a common one is left to SQLite.
+    QTest::newRow("first box by a rare city") << "select distinct [index1] from indexes where [cityname]like 'Dü*'"
+                                              << "COVERING INDEX indexes_city (cityname>? AND cityname<?)";
+    QTest::newRow("first box by a common city") << "select distinct [index1] from indexes where [cityname]like 'B*'"
+                                                << "COVERING INDEX indexes_terms";
+    QTest::newRow("search by a rare city") << kind2 + "where  ([cityname] like 'Dü*') order by [company]"
+                                           << "entries_city (CityName>? AND CityName<?)";
+    QTest::newRow("search by a common city") << kind2 + "where  ([cityname] like 'B*') order by [company]"
+                                             << "entries_company";
 }
 
 void EngineTest::listsReadIndexesInTheirOrder()
@@ -742,8 +749,10 @@ void EngineTest::listsReadIndexesInTheirOrder()
     for (int r = 0; r < plan.rowCount(); ++r)
         steps += plan.text(r, plan.columnCount() - 1) + QLatin1Char('\n');
     QVERIFY2(steps.contains(index), qPrintable(steps));
-    // Read in the order shown: nothing is sorted before the first row.
-    QVERIFY2(!steps.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
+    // Read in the order shown: nothing is sorted before the first row, but
+    // for the few rows of a rare beginning.
+    if (!QByteArray(QTest::currentDataTag()).contains("rare"))
+        QVERIFY2(!steps.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
 }
 
 void EngineTest::sourceReadsPagesAsNeeded()

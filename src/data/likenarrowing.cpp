@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -90,9 +92,11 @@ QString quoted(const QString& text)
 }  // namespace
 
 LikeNarrowing::LikeNarrowing(sqlite3* db)
+    : db_(db)
 {
     // Every column name with where it comes from, over all tables and views.
     QHash<QString, bool> plainText;
+    QHash<QString, QSet<QString>> origins;  // the tables each table or view reads
     sqlite3_stmt* list = nullptr;
     if (sqlite3_prepare_v2(db, "select name from sqlite_schema where type in ('table', 'view')", -1, &list, nullptr)
         != SQLITE_OK)
@@ -121,10 +125,25 @@ LikeNarrowing::LikeNarrowing(sqlite3* db)
             const bool ok = known && type && qstricmp(type, "TEXT") == 0 && collation
                             && qstricmp(collation, TextRules::collationName) == 0;
             plainText[name] = plainText.value(name, true) && ok;
+            if (originTable)
+                origins[table.toLower()].insert(QString::fromUtf8(originTable).toLower());
         }
         sqlite3_finalize(probe);
     }
     sqlite3_finalize(list);
+    // Rows per table from the statistics (a view: its largest table).
+    QHash<QString, qint64> tableRows;
+    sqlite3_stmt* stats = nullptr;
+    if (sqlite3_prepare_v2(db, "select tbl, stat from sqlite_stat1", -1, &stats, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stats) == SQLITE_ROW) {
+            const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stats, 0))).toLower();
+            const qint64 rows = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stats, 1))).split(' ').value(0).toLongLong();
+            tableRows[table] = std::max(tableRows.value(table), rows);
+        }
+    sqlite3_finalize(stats);
+    for (auto it = origins.cbegin(); it != origins.cend(); ++it)
+        for (const QString& origin : it.value())
+            rows_[it.key()] = std::max(rows_.value(it.key()), tableRows.value(origin));
     for (auto it = plainText.cbegin(); it != plainText.cend(); ++it)
         if (it.value())
             textColumns_.insert(it.key());
@@ -154,6 +173,25 @@ QString LikeNarrowing::rewrite(const QString& sql) const
         return sql;
     const std::vector<Token> t = tokens(sql);
     const auto at = [&t](size_t i) -> const Token* { return i < t.size() ? &t[i] : nullptr; };
+    // One table or view, no joins.
+    const Token* from = nullptr;
+    int selects = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (isWord(&t[i], {"join", "union"}) || (isWord(&t[i], {"select"}) && ++selects > 1))
+            return sql;
+        if (isWord(&t[i], {"from"})) {
+            if (from)
+                return sql;
+            from = at(i + 1);
+            const Token* next = at(i + 2);
+            if (!from || (from->kind != Token::Bracketed && from->kind != Token::Word)
+                || (next && !isWord(next, {"where", "order", "group"})))
+                return sql;
+        }
+    }
+    if (!from)
+        return sql;
+    const QString source = sql.mid(from->begin, from->end - from->begin);
     QString out = sql;
     // From the end, so earlier places stay where they are.
     for (size_t i = t.size(); i-- > 1;) {
@@ -174,9 +212,9 @@ QString LikeNarrowing::rewrite(const QString& sql) const
             || !textColumns_.contains(column.value.toLower()))
             continue;
         const std::optional<Range> range = rangeOf(pattern->value);
-        if (!range)
-            continue;
         const QString name = sql.mid(column.begin, column.end - column.begin);
+        if (!range || !pays(source, name, *range))
+            continue;
         const QString comparison = sql.mid(column.begin, pattern->end - column.begin);
         out.replace(column.begin, pattern->end - column.begin,
                     QLatin1Char('(') + comparison + QStringLiteral(" and ") + name + QStringLiteral(" >= ")
@@ -184,4 +222,34 @@ QString LikeNarrowing::rewrite(const QString& sql) const
                         + quoted(range->high) + QLatin1Char(')'));
     }
     return out;
+}
+
+bool LikeNarrowing::pays(const QString& from, const QString& column, const Range& range) const
+{
+    // Reading n rows of the range and sorting them against finding the first
+    // page by reading in order: a range of fewer than sqrt(50 N) rows of a
+    // table of N rows pays.
+    const QString table = from.startsWith(QLatin1Char('[')) ? from.mid(1, from.size() - 2) : from;
+    const qint64 rows = rows_.value(table.toLower());
+    const qint64 limit = std::clamp<qint64>(qint64(std::sqrt(50.0 * double(rows))), 500, 10000);
+    const QString count = QStringLiteral("select count(*) from (select 1 from %1 where %2 >= %3 and %2 <= %4 limit %5)")
+                              .arg(from, column, quoted(range.low), quoted(range.high))
+                              .arg(limit);
+    // Only an index range pays at all.
+    const QByteArray plan = (QStringLiteral("explain query plan ") + count).toUtf8();
+    sqlite3_stmt* s = nullptr;
+    bool indexed = false;
+    if (sqlite3_prepare_v2(db_, plan.constData(), -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+            if (QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 3))).contains(">? AND "))
+                indexed = true;
+    sqlite3_finalize(s);
+    if (!indexed)
+        return false;
+    const QByteArray text = count.toUtf8();
+    qint64 inRange = limit;
+    if (sqlite3_prepare_v2(db_, text.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        inRange = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return inRange < limit;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -24,6 +25,11 @@ struct sqlite3;
 //   collation elements begin with those of the range's beginning;
 // - the comparison stands alone between brackets, where, and, or, not and
 //   the end, so no operator binds to the column or the pattern instead.
+// And it is added only where it pays: the select reads one table or view,
+// an index serves the range, and the range holds few rows. Where the
+// beginning is common, SQLite's own plan (reading an index in the order
+// shown, skipping ahead over repeated values) finds the first rows sooner
+// than reading the range and sorting it.
 // U+FFFF sorts after every character (CLDR root), so "prefix\uFFFF" bounds
 // every text that begins with the prefix; the build tools refuse texts
 // with noncharacters, so no stored value holds one.
@@ -41,5 +47,12 @@ public:
     static std::optional<Range> rangeOf(const QString& pattern);
 
 private:
-    QSet<QString> textColumns_;  // lower case
+    // Whether the range of a column in one table or view is read from an
+    // index and holds fewer rows than it takes to find the first rows by
+    // reading the table in any order.
+    bool pays(const QString& from, const QString& column, const Range& range) const;
+
+    sqlite3* db_;
+    QSet<QString> textColumns_;     // lower case
+    QHash<QString, qint64> rows_;  // rows of each table and view, lower case, from the statistics
 };
