@@ -76,8 +76,9 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
     const QString uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded)
                         + QStringLiteral("?mode=ro&immutable=1");
     sqlite3* db = nullptr;
+    // One thread reads: the connection needs no locks of its own.
     const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const EngineError error = errorOf(db, rc);
         sqlite3_close(db);
@@ -220,6 +221,8 @@ void Cursor::close()
 EngineError Cursor::fetch(RowSet& into, int rows)
 {
     const int columns = int(columns_.size());
+    if (rows <= 1024)
+        into.reserveRows(rows);
     for (int n = 0; statement_ && n < rows; ++n) {
         const int rc = sqlite3_step(statement_);
         if (rc == SQLITE_DONE) {
@@ -232,9 +235,11 @@ EngineError Cursor::fetch(RowSet& into, int rows)
             return error;
         }
         for (int c = 0; c < columns; ++c) {
-            const bool null = sqlite3_column_type(statement_, c) == SQLITE_NULL;
-            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
-            into.appendCell(text, null ? 0 : sqlite3_column_bytes(statement_, c), null);
+            // The value's own accessors take no lock, unlike sqlite3_column_*().
+            sqlite3_value* v = sqlite3_column_value(statement_, c);
+            const bool null = sqlite3_value_type(v) == SQLITE_NULL;
+            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_value_text(v));
+            into.appendCell(text, null ? 0 : sqlite3_value_bytes(v), null);
         }
         into.finishRow();
     }
