@@ -7,9 +7,31 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-BoundComboBox::BoundComboBox(QWidget* parent)
-    : QComboBox(parent)
+void ColumnListModel::showColumn(RecordSource* source, const QString& column)
 {
+    beginResetModel();
+    source_ = source;
+    rows_ = source ? source->rows().rowCount() : 0;
+    column_ = source ? source->fetchedRows().columnIndex(column) : -1;
+    endResetModel();
+}
+
+int ColumnListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !source_ ? 0 : rows_;
+}
+
+QVariant ColumnListModel::data(const QModelIndex& index, int role) const
+{
+    if (!source_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return source_->fetchedRows().text(index.row(), column_);
+}
+
+BoundComboBox::BoundComboBox(QWidget* parent)
+    : QComboBox(parent), entries_(new ColumnListModel(this))
+{
+    setModel(entries_);
     setFont(Look::defaultFont());
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -35,17 +57,8 @@ QStringList BoundComboBox::entries() const
 void BoundComboBox::refill()
 {
     const QString kept = currentText();
-    QStringList values;
-    if (source_) {
-        const RowSet& rows = source_->rows();
-        const int column = rows.columnIndex(column_);
-        values.reserve(rows.rowCount());
-        for (int r = 0; r < rows.rowCount(); ++r)
-            values << rows.text(r, column);
-    }
     const QSignalBlocker quiet(this);
-    clear();
-    addItems(values);
+    entries_->showColumn(source_, column_);
     setCurrentIndex(-1);
     setEditText(kept);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHash>
@@ -8,6 +9,22 @@
 #include <QTableView>
 
 class RecordSource;
+
+// One column of a list source's rows as the entries of a drop-down list:
+// a refill is a reset, not one item object per entry.
+class ColumnListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    // Shows the column of every row the source has (it reads to the end).
+    void showColumn(RecordSource* source, const QString& column);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+private:
+    QPointer<RecordSource> source_;
+    int column_ = -1;
+    int rows_ = 0;
+};
 
 // A drop-down list whose entries are one column of a list source's rows.
 // Its text can be typed, picked, read and set; a re-open of the source
@@ -29,6 +46,7 @@ private:
     void refill();
     QPointer<RecordSource> source_;
     QString column_;
+    ColumnListModel* entries_;
 };
 
 // The rows of a record source as a table model; cells are read on demand.
