@@ -440,28 +440,38 @@ int programChild(int argc, char** argv, bool measureMemory)
         if (!measureMemory)
             say("painted");
         const long idle = statusKb("VmRSS:");
+        // A list as the results screen shows it; its rows and the peak beyond idle.
+        const auto show = [idle](int kind) {
+            resetPeak();
+            SharedState& s = state();
+            s.searchFilter.clear();
+            s.openedFrom.clear();
+            s.gridKind = kind;
+            s.queryKind = kind;
+            s.resultSql = kind == 1 ? QString() : ResultSql::compose(s);
+            Navigation::to().discardResultList();
+            Navigation::to().showResultList();
+            QCoreApplication::processEvents();
+            return statusKb("VmHWM:") - idle;
+        };
+        const auto rows = [] {
+            Form* list = Forms::find(QStringLiteral("frmDetails"));
+            auto* grid = list ? list->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1")) : nullptr;
+            return grid ? long(grid->model()->rowCount()) : -1L;
+        };
+        // Every entry (kind 1, no condition).
+        const long everyEntry = show(1);
+        const long everyEntryRows = rows();
+        // The entries with an Internet address (kind 5), re-sorted by dial code.
+        show(5);
         resetPeak();
-        // The list of every entry, as the results screen shows it.
-        SharedState& s = state();
-        s.resultSql.clear();
-        s.searchFilter.clear();
-        s.gridKind = 1;
-        s.queryKind = 1;
-        s.openedFrom.clear();
-        Navigation::to().showResultList();
-        QCoreApplication::processEvents();
         Form* list = Forms::find(QStringLiteral("frmDetails"));
-        auto* grid = list ? list->findChild<RecordGrid*>(QStringLiteral("MSFlexGrid1")) : nullptr;
-        const long rows = grid ? grid->model()->rowCount() : -1;
-        const long shown = statusKb("VmHWM:");
-        resetPeak();
-        // Re-sorted by city.
-        if (auto* heading = list ? list->findChild<ClickLabel*>(QStringLiteral("Label6")) : nullptr)
+        if (auto* heading = list ? list->findChild<ClickLabel*>(QStringLiteral("Label5")) : nullptr)
             emit heading->clicked();
         QCoreApplication::processEvents();
-        const long sorted = statusKb("VmHWM:");
-        say(QByteArray::number(qlonglong(idle)) + ' ' + QByteArray::number(qlonglong(rows)) + ' '
-            + QByteArray::number(qlonglong(shown - idle)) + ' ' + QByteArray::number(qlonglong(sorted - idle)));
+        const long sorted = statusKb("VmHWM:") - idle;
+        say(QByteArray::number(qlonglong(idle)) + ' ' + QByteArray::number(qlonglong(everyEntryRows)) + ' '
+            + QByteArray::number(qlonglong(everyEntry)) + ' ' + QByteArray::number(qlonglong(sorted)));
     });
     app.installEventFilter(&watch);
     Module1::startup();
@@ -524,8 +534,9 @@ public:
         const auto m = figures_.find("Speicher/Liste aller Einträge gezeigt/memory");
         if (m != figures_.end()) {
             auto c = m->second.counters;
-            std::printf("-- Speicher\nProgramm im Leerlauf %.1f MB; Liste aller Einträge (%.0f Zeilen) gezeigt: "
-                        "Spitze +%.1f MB; neu nach Stadt sortiert: Spitze +%.1f MB\n",
+            std::printf("-- Speicher (Spitze über dem Programm im Leerlauf, %.1f MB)\n"
+                        "Liste aller Einträge gezeigt (%.0f Zeilen gelesen): +%.1f MB\n"
+                        "Internetliste (Art 5) nach Telefon neu sortiert: +%.1f MB\n",
                         double(c["idle_MB"]), double(c["rows"]), double(c["shown_MB"]), double(c["sorted_MB"]));
         }
     }

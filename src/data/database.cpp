@@ -3,6 +3,7 @@
 #include "data/collation.h"
 #include "data/likenarrowing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -65,8 +66,12 @@ Database::~Database()
 
 Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
 {
-    const QString key = QFileInfo(localPath).absoluteFilePath();
+    // An absolute path as given first: callers give the same text each time.
     auto& map = connections();
+    if (QDir::isAbsolutePath(localPath))
+        if (auto it = map.find(localPath); it != map.end())
+            return {*it, {}};
+    const QString key = QFileInfo(localPath).absoluteFilePath();
     if (auto it = map.find(key); it != map.end())
         return {*it, {}};
 
@@ -92,6 +97,8 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
     std::shared_ptr<Database> connection(new Database(db));
     connection->narrowing_ = std::make_unique<LikeNarrowing>(db);
     map.insert(key, connection);
+    if (localPath != key && QDir::isAbsolutePath(localPath))
+        map.insert(localPath, connection);
     return {connection, {}};
 }
 
@@ -146,6 +153,7 @@ void Database::checkIn(const QString& sql, sqlite3_stmt* statement)
         for (sqlite3_stmt* s : std::as_const(idleStatements_))
             sqlite3_finalize(s);
         idleStatements_.clear();
+        columnNames_.clear();
     }
     idleStatements_.insert(sql, statement);
 }
@@ -182,7 +190,14 @@ Result<std::unique_ptr<Cursor>> Database::openCursor(const QString& sql, const Q
         checkIn(sql, s);
         return {nullptr, failure};
     }
-    return {std::unique_ptr<Cursor>(new Cursor(shared_from_this(), sql, s)), {}};
+    auto names = columnNames_.find(sql);
+    if (names == columnNames_.end()) {
+        QStringList columns;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            columns << QString::fromUtf8(sqlite3_column_name(s, c));
+        names = columnNames_.insert(sql, columns);
+    }
+    return {std::unique_ptr<Cursor>(new Cursor(shared_from_this(), sql, s, *names)), {}};
 }
 
 Result<RowSet> Database::query(const QString& sql, const QVariantList& parameters)
@@ -198,12 +213,9 @@ Result<RowSet> Database::query(const QString& sql, const QVariantList& parameter
     return result;
 }
 
-Cursor::Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement)
-    : db_(std::move(db)), sql_(std::move(sql)), statement_(statement)
+Cursor::Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement, QStringList columns)
+    : db_(std::move(db)), sql_(std::move(sql)), statement_(statement), columns_(std::move(columns))
 {
-    const int columns = sqlite3_column_count(statement_);
-    for (int c = 0; c < columns; ++c)
-        columns_ << QString::fromUtf8(sqlite3_column_name(statement_, c));
 }
 
 Cursor::~Cursor()

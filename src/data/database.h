@@ -52,7 +52,7 @@ public:
 private:
     friend class Database;
 class LikeNarrowing;
-    Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement);
+    Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement, QStringList columns);
     void close();
 
     std::shared_ptr<Database> db_;
@@ -99,6 +99,7 @@ private:
 
     sqlite3* db_;
     QHash<QString, sqlite3_stmt*> idleStatements_;
+    QHash<QString, QStringList> columnNames_;  // of the texts prepared
     // Read-only connections: like comparisons get index ranges.
     std::unique_ptr<LikeNarrowing> narrowing_;
 };

@@ -51,7 +51,11 @@ Result<RecordSource::FirstPage> RecordSource::run() const
         file = connectField(QStringLiteral("DATABASE"));
     if (file.isEmpty())
         return {FirstPage(), {1, QStringLiteral("Es ist keine Datenbankdatei angegeben.")}};
-    const auto db = Database::open(Paths::resolve(file));
+    if (file != resolvedFrom_) {
+        resolved_ = Paths::resolve(file);
+        resolvedFrom_ = file;
+    }
+    const auto db = Database::open(resolved_);
     if (!db.ok())
         return {FirstPage(), db.error};
     auto [cursor, error] = db.value->openCursor(sql_);

@@ -113,6 +113,7 @@ private:
     QString sql_;
     QString caption_ = QStringLiteral(" ");
     bool visible_ = true;
+    mutable QString resolvedFrom_, resolved_;  // the file's local path, kept
     RowSet rows_;
     std::unique_ptr<Cursor> cursor_;  // null once every row is read
     int position_ = -1;
