@@ -30,6 +30,9 @@ CREATE INDEX entries_cat_type ON entries (cat, type, company);
 CREATE INDEX entries_company ON entries (company);
 CREATE INDEX entries_city ON entries (CityName);
 CREATE INDEX entries_terms ON entries (index1, index2, company);
+-- The index searches by one term, in the order of the list.
+CREATE INDEX entries_term1 ON entries (index1, company);
+CREATE INDEX entries_term2 ON entries (index2, company);
 -- The emergency lists: of one category, and of all by company, city and dial code.
 CREATE INDEX entries_class ON entries (PhoneClass, cat, company);
 CREATE INDEX entries_class_company ON entries (PhoneClass, company);

@@ -725,6 +725,10 @@ void EngineTest::listsReadIndexesInTheirOrder_data()
                                            << "entries_city (CityName>? AND CityName<?)";
     QTest::newRow("search by a common city") << kind2 + "where  ([cityname] like 'B*') order by [company]"
                                              << "entries_company";
+    QTest::newRow("search by a term and a city") << kind2 + "where  ([index1] = 'Auto'  and [cityname] like 'B*') order by [company]"
+                                                 << "entries_term1 (index1=?)";
+    QTest::newRow("search by a second term") << kind2 + "where ([index2] = 'Polizei' ) order by [company]"
+                                             << "entries_term2 (index2=?)";
 }
 
 void EngineTest::listsReadIndexesInTheirOrder()

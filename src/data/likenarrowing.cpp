@@ -192,6 +192,7 @@ QString LikeNarrowing::rewrite(const QString& sql) const
     if (!from)
         return sql;
     const QString source = sql.mid(from->begin, from->end - from->begin);
+    const bool distinct = std::any_of(t.begin(), t.end(), [](const Token& k) { return isWord(&k, {"distinct"}); });
     QString out = sql;
     // From the end, so earlier places stay where they are.
     for (size_t i = t.size(); i-- > 1;) {
@@ -213,7 +214,7 @@ QString LikeNarrowing::rewrite(const QString& sql) const
             continue;
         const std::optional<Range> range = rangeOf(pattern->value);
         const QString name = sql.mid(column.begin, column.end - column.begin);
-        if (!range || !pays(source, name, *range))
+        if (!range || !pays(source, name, *range, distinct))
             continue;
         const QString comparison = sql.mid(column.begin, pattern->end - column.begin);
         out.replace(column.begin, pattern->end - column.begin,
@@ -224,14 +225,16 @@ QString LikeNarrowing::rewrite(const QString& sql) const
     return out;
 }
 
-bool LikeNarrowing::pays(const QString& from, const QString& column, const Range& range) const
+bool LikeNarrowing::pays(const QString& from, const QString& column, const Range& range, bool distinct) const
 {
-    // Reading n rows of the range and sorting them against finding the first
-    // page by reading in order: a range of fewer than sqrt(50 N) rows of a
-    // table of N rows pays.
+    // A list in order: reading n rows of the range and sorting them against
+    // finding the first page by reading in order; a range of fewer than
+    // sqrt(50 N) rows of a table of N rows pays. A list of distinct values:
+    // SQLite skips ahead over repeated values of an index and so finds them
+    // quickly where the beginning is common; the range pays when it is short.
     const QString table = from.startsWith(QLatin1Char('[')) ? from.mid(1, from.size() - 2) : from;
     const qint64 rows = rows_.value(table.toLower());
-    const qint64 limit = std::clamp<qint64>(qint64(std::sqrt(50.0 * double(rows))), 500, 10000);
+    const qint64 limit = distinct ? 500 : std::clamp<qint64>(qint64(std::sqrt(50.0 * double(rows))), 500, 10000);
     const QString count = QStringLiteral("select count(*) from (select 1 from %1 where %2 >= %3 and %2 <= %4 limit %5)")
                               .arg(from, column, quoted(range.low), quoted(range.high))
                               .arg(limit);

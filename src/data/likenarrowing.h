@@ -50,7 +50,7 @@ private:
     // Whether the range of a column in one table or view is read from an
     // index and holds fewer rows than it takes to find the first rows by
     // reading the table in any order.
-    bool pays(const QString& from, const QString& column, const Range& range) const;
+    bool pays(const QString& from, const QString& column, const Range& range, bool distinct) const;
 
     sqlite3* db_;
     QSet<QString> textColumns_;     // lower case
