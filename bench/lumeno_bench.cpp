@@ -499,7 +499,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration)
+            // Cases repeated for steadiness report their median.
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median)
+                continue;
+            if (r.run_type == Run::RT_Iteration && r.repetitions > 1)
                 continue;
             if (r.error_occurred) {
                 std::printf("FEHLER %s: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
@@ -588,10 +592,11 @@ int main(int argc, char** argv)
         all.push_back(benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond));
         return all.back();
     };
+    // Processes start amid the machine's other work: the median of repeated runs.
     add("Start/Hauptmenü gezeichnet/engine", [](benchmark::State& s) { startup(s, QStringLiteral("program")); })
-        ->UseManualTime();
+        ->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
     add("Start/Hauptmenü gezeichnet/reference", [](benchmark::State& s) { startup(s, QStringLiteral("bare")); })
-        ->UseManualTime();
+        ->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
     for (const ListCase& c : lists()) {
         add(std::string("Liste bis 50 Zeilen/") + c.name + "/engine", [sql = c.sql](benchmark::State& s) { engineList(s, sql); });
         add(std::string("Liste bis 50 Zeilen/") + c.name + "/reference", [sql = c.sql](benchmark::State& s) { rawList(s, sql); });
