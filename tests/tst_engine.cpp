@@ -133,6 +133,7 @@ private slots:
     void listsReadIndexesInTheirOrder();
     void sourceReadsPagesAsNeeded();
     void sourcesOnOneTextReadApart();
+    void scrollingReachesTheLastRow();
     void databaseFileIsNeverWritten();
     void backgroundDecodedOnce();
 
@@ -819,6 +820,36 @@ void EngineTest::sourcesOnOneTextReadApart()
         QCOMPARE(gridTwo.cellText(r, 0), numbered(r + 1));
     QCOMPARE(one.rowCount(), 500);
     QCOMPARE(two.rowCount(), 500);
+    Database::closeAll();
+}
+
+void EngineTest::scrollingReachesTheLastRow()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 437);
+    QVERIFY(!file.isEmpty());
+    RecordSource source(QStringLiteral("EmergencyData"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QString::fromLatin1(numberedList));
+    RecordGrid grid;
+    grid.resize(700, 260);
+    grid.bind(&source, RecordGrid::NoHeading);
+    QVERIFY(!source.refresh().failed());
+    grid.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.model()->rowCount(), RecordSource::pageRows);
+    // The user scrolls down until the list ends.
+    for (int i = 0; i < 100 && source.canFetchMore(); ++i) {
+        grid.scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!source.canFetchMore());
+    QCOMPARE(grid.model()->rowCount(), 437);
+    QCOMPARE(grid.cellText(436, 0), numbered(437));
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex last = grid.model()->index(436, 0);
+    QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(last)));
     Database::closeAll();
 }
 

@@ -59,8 +59,10 @@ void BoundComboBox::refill()
     const QString kept = currentText();
     const QSignalBlocker quiet(this);
     entries_->showColumn(source_, column_);
-    setCurrentIndex(-1);
-    setEditText(kept);
+    if (currentIndex() != -1)
+        setCurrentIndex(-1);
+    if (currentText() != kept)
+        setEditText(kept);
 }
 
 void BoundComboBox::mousePressEvent(QMouseEvent* event)
