@@ -23,11 +23,21 @@ CREATE TABLE entries (
   Quality      TEXT COLLATE german_ci,
   PriceQuality TEXT COLLATE german_ci
 );
+-- The lists read their first rows in the order they show them: each
+-- condition with its sort column behind it, so no list sorts all its rows
+-- before the first one shows.
 CREATE INDEX entries_cat_type ON entries (cat, type, company);
 CREATE INDEX entries_company ON entries (company);
-CREATE INDEX entries_class ON entries (PhoneClass, cat);
-CREATE INDEX entries_terms ON entries (index1, index2);
 CREATE INDEX entries_city ON entries (CityName);
+CREATE INDEX entries_terms ON entries (index1, index2, company);
+-- The index searches by one term, in the order of the list.
+CREATE INDEX entries_term1 ON entries (index1, company);
+CREATE INDEX entries_term2 ON entries (index2, company);
+-- The emergency lists: of one category, and of all by company, city and dial code.
+CREATE INDEX entries_class ON entries (PhoneClass, cat, company);
+CREATE INDEX entries_class_company ON entries (PhoneClass, company);
+CREATE INDEX entries_class_city ON entries (PhoneClass, CityName);
+CREATE INDEX entries_class_dialcode ON entries (PhoneClass, CityDialCode);
 
 -- The entries as every list reads them.
 CREATE VIEW company_qry AS
@@ -41,6 +51,11 @@ CREATE TABLE indexes (
   index2   TEXT COLLATE german_ci,
   cityname TEXT COLLATE german_ci
 );
+-- Each narrowing list reads one of these alone, by its conditions and in
+-- the order of the column it lists.
+CREATE INDEX indexes_terms ON indexes (index1, index2, cityname);
+CREATE INDEX indexes_second ON indexes (index2, cityname, index1);
+CREATE INDEX indexes_city ON indexes (cityname, index1, index2);
 
 CREATE TABLE Problems (
   "Problemfälle"  TEXT COLLATE german_ci,

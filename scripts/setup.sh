@@ -11,7 +11,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
-          fonts-liberation xvfb xauth cups printer-driver-cups-pdf poppler-utils
+          libbenchmark-dev fonts-liberation xvfb xauth cups printer-driver-cups-pdf poppler-utils
           ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()

@@ -9,6 +9,7 @@
 #include "data/fieldbinding.h"
 #include "data/collation.h"
 #include "data/database.h"
+#include "data/likenarrowing.h"
 #include "data/navigationbar.h"
 #include "data/recordsource.h"
 #include "data/recordview.h"
@@ -19,8 +20,11 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +72,31 @@ public:
     RecordGrid* grid;
 };
 
+// A database of `rows` numbered entries "Firma 000001"... in a folder of
+// its own; the schema is the shipped one.
+QString numberedDatabase(const QTemporaryDir& dir, int rows)
+{
+    const QString file = dir.filePath(QStringLiteral("numbered.mdb"));
+    const auto db = Database::create(file);
+    QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
+    if (!db.ok() || !schema.open(QIODevice::ReadOnly)
+        || db.value->execute(QString::fromUtf8(schema.readAll())).failed())
+        return QString();
+    const EngineError filled = db.value->execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO entries (phoneid, company, memo, CityName, CityDialCode, Phoneno, PhoneClass, cat, type) "
+        "SELECT i, 'Firma ' || printf('%06d', i), 'Memo', 'Berlin', '(0 30)', i, 'Service', 'TR', 'A' FROM n").arg(rows));
+    return filled.failed() ? QString() : file;
+}
+
+const char* const numberedList =
+    "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where  [CAT] = 'TR'and [TYPE] ='A' order by [company]";
+
+QString numbered(int i)
+{
+    return QStringLiteral("Firma %1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 class EngineTest : public QObject {
@@ -99,7 +128,19 @@ private slots:
     void hourglassFromMoveRequestToPositionChange();
     void comboListRefillsAndKeepsText();
     void largeResultOpensWithoutWidgetsPerCell();
+    void cursorsOnOneTextReadApart();
+    void likeRangesHoldEveryMatch();
+    void likeNarrowingRewrites_data();
+    void likeNarrowingRewrites();
+    void narrowedLikeFindsTheSameRows_data();
+    void narrowedLikeFindsTheSameRows();
+    void listsReadIndexesInTheirOrder_data();
+    void listsReadIndexesInTheirOrder();
+    void sourceReadsPagesAsNeeded();
+    void sourcesOnOneTextReadApart();
+    void scrollingReachesTheLastRow();
     void databaseFileIsNeverWritten();
+    void backgroundDecodedOnce();
 
 private:
     ScriptedPresenter* boxes = nullptr;
@@ -526,11 +567,356 @@ void EngineTest::largeResultOpensWithoutWidgetsPerCell()
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
     qInfo("100000 rows opened and shown in %lld ms", elapsed);
-    QCOMPARE(grid.model()->rowCount(), 100000);
+    // The first screen needs the first page only.
+    QCOMPARE(grid.model()->rowCount(), RecordSource::pageRows);
     QCOMPARE(grid.cellText(0, 0), QStringLiteral("Firma 000001"));
+    // Scrolling to the last row read brings the next page.
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCOMPARE(grid.model()->rowCount(), 2 * RecordSource::pageRows);
+    // A cell far down, and the count of every row, read on to it.
     QCOMPARE(grid.cellText(99999, 6), QStringLiteral("100000"));
+    QCOMPARE(source.rowCount(), 100000);
+    QCOMPARE(grid.model()->rowCount(), 100000);
     QVERIFY(grid.findChildren<QWidget*>().size() < 50);
     QVERIFY2(elapsed < 5000, "opening a large list must stay fast");
+    Database::closeAll();
+}
+
+void EngineTest::cursorsOnOneTextReadApart()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 300);
+    QVERIFY(!file.isEmpty());
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const QString sql = QString::fromLatin1(numberedList);
+    for (int round = 0; round < 2; ++round) {  // the second round takes the statements back from the cache
+        auto first = db.value->openCursor(sql);
+        auto second = db.value->openCursor(sql);
+        QVERIFY(first.ok() && second.ok());
+        RowSet a, b;
+        a.setColumns(first.value->columns());
+        b.setColumns(second.value->columns());
+        QVERIFY(!first.value->fetch(a, 120).failed());
+        QVERIFY(!second.value->fetch(b, 7).failed());
+        // A whole query on the same text while both cursors are open.
+        QCOMPARE(db.value->query(sql).value.rowCount(), 300);
+        QVERIFY(!first.value->fetch(a, 1000).failed());
+        QVERIFY(!second.value->fetch(b, 1000).failed());
+        QVERIFY(first.value->atEnd() && second.value->atEnd());
+        QCOMPARE(a.rowCount(), 300);
+        QCOMPARE(b.rowCount(), 300);
+        for (int r : {0, 6, 7, 119, 120, 299}) {
+            QCOMPARE(a.text(r, 0), numbered(r + 1));
+            QCOMPARE(b.text(r, 0), numbered(r + 1));
+        }
+    }
+    Database::closeAll();
+}
+
+void EngineTest::likeRangesHoldEveryMatch()
+{
+    // Every text of up to three characters from letters that fold, sort and
+    // compose in the tricky ways, against every pattern of a beginning and *.
+    const QStringList letters = {"a", "A", "ä", "a\u0308", "s", "ß", "\u1E9E", "é", "l", "\u00B7", "'", "\u00AD",
+                                 "\u0E40", "\u0E01"};
+    QStringList texts = {""};
+    for (int length = 0; length < 3; ++length) {
+        const QStringList shorter = texts;
+        for (const QString& t : shorter)
+            for (const QString& l : letters)
+                texts << t + l;
+        texts.removeDuplicates();
+    }
+    QStringList patterns;
+    for (const QString& a : letters) {
+        patterns << a + "*";
+        for (const QString& b : letters)
+            patterns << a + b + "*" << a + b + "?*" << a + b + "#*" << a + b + "[sß]*";
+    }
+    int ranges = 0;
+    for (const QString& pattern : std::as_const(patterns)) {
+        const auto range = LikeNarrowing::rangeOf(pattern);
+        if (!range)
+            continue;
+        ++ranges;
+        for (const QString& text : std::as_const(texts)) {
+            if (!TextRules::like(text, pattern))
+                continue;
+            QVERIFY2(TextRules::compare(range->low, text) <= 0 && TextRules::compare(text, range->high) <= 0,
+                     qPrintable(QStringLiteral("'%1' matches '%2' outside the range").arg(text, pattern)));
+        }
+    }
+    QVERIFY(ranges > 500);
+    // The range ends before a wildcard, before characters it does not know,
+    // and before a last character that could join the next one ("l·").
+    const auto lowOf = [](const char* pattern) {
+        const auto range = LikeNarrowing::rangeOf(QString::fromUtf8(pattern));
+        return range ? range->low : QStringLiteral("(none)");
+    };
+    QCOMPARE(lowOf("Köln*"), QStringLiteral("Köln"));
+    QCOMPARE(lowOf("Köl*"), QStringLiteral("Kö"));
+    QCOMPARE(lowOf("Bad Ts?*"), QStringLiteral("Bad Ts"));
+    QCOMPARE(lowOf("Stra\u1E9Ee*"), QStringLiteral("Stra"));
+    QCOMPARE(lowOf("\u0E40\u0E01*"), QStringLiteral("(none)"));
+    QCOMPARE(lowOf("*lin"), QStringLiteral("(none)"));
+    QCOMPARE(lowOf("L*"), QStringLiteral("(none)"));
+}
+
+void EngineTest::likeNarrowingRewrites_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("narrowed");  // empty: as written
+    const QString end = QString(QChar(0xFFFF));
+    QTest::newRow("city box") << "select distinct [index1] from indexes where [cityname]like 'Ber*'"
+                              << "select distinct [index1] from indexes where ([cityname]like 'Ber*' and [cityname] >= 'Ber' and [cityname] <= 'Ber" + end + "')";
+    QTest::newRow("no blank before the pattern") << "select distinct [index2] from indexes where [cityname] like'Ber*'"
+                                                 << "select distinct [index2] from indexes where ([cityname] like'Ber*' and [cityname] >= 'Ber' and [cityname] <= 'Ber" + end + "')";
+    QTest::newRow("and right after")
+        << "select [company] from [company_qry] where ([company] like 'Frankreich*'and (([index1] = 'Botschaften')))"
+        << "select [company] from [company_qry] where (([company] like 'Frankreich*' and [company] >= 'Frankreich' and [company] <= 'Frankreich" + end + "')and (([index1] = 'Botschaften')))";
+    QTest::newRow("search with a wildcard inside")
+        << "select [company] from [company_qry]where  ([index1] = 'Auto'  and [cityname] like 'B?r*') order by [company]"
+        << "select [company] from [company_qry]where  ([index1] = 'Auto'  and ([cityname] like 'B?r*' and [cityname] >= 'B' and [cityname] <= 'B" + end + "')) order by [company]";
+    QTest::newRow("apostrophe") << "select [company] from [company_qry] where [CityName] like 'Val d''*'"
+                                << "select [company] from [company_qry] where ([CityName] like 'Val d''*' and [CityName] >= 'Val d''' and [CityName] <= 'Val d''" + end + "')";
+    QTest::newRow("not before") << "select [company] from [company_qry] where not [cityname] like 'B*'"
+                                << "select [company] from [company_qry] where not ([cityname] like 'B*' and [cityname] >= 'B' and [cityname] <= 'B" + end + "')";
+    QTest::newRow("a number column") << "select [company] from [company_qry] where [phoneid] like '1*'" << QString();
+    QTest::newRow("a wildcard first") << "select [company] from [company_qry] where [cityname] like '*lin'" << QString();
+    QTest::newRow("joined before") << "select [company] from [company_qry] where [cat] || [cityname] like 'TRB*'" << QString();
+    QTest::newRow("joined after") << "select [company] from [company_qry] where [cityname] like 'B' || '*'" << QString();
+    QTest::newRow("not like") << "select [company] from [company_qry] where [cityname] not like 'B*'" << QString();
+    QTest::newRow("like in a text") << "select [company] from [company_qry] where [memo] = 'x like ''B*'''" << QString();
+    QTest::newRow("no like") << "select [company] from [company_qry] where [cityname] = 'Bonn'" << QString();
+}
+
+void EngineTest::likeNarrowingRewrites()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, narrowed);
+    const auto db = Database::open(fixtureFile());
+    QVERIFY(db.ok());
+    const LikeNarrowing narrowing(db.value->handle());
+    QCOMPARE(narrowing.rewrite(sql), narrowed.isEmpty() ? sql : narrowed);
+}
+
+void EngineTest::narrowedLikeFindsTheSameRows_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("indexed");
+    for (const char* p : {"Ber*", "ber*", "BER*", "Bern*", "Mü*", "MÜ*", "Mu*", "Mue*", "Straß*", "STRAß*", "Stras*",
+                          "Strass*", "Köl?*", "K[öo]*", "Val d'*", "B#*", "Ä*", "a*", "Z*"})
+        QTest::newRow(p) << QString::fromUtf8(p) << true;
+    for (const char* p : {"*", "*lin", "?er*", "[BK]*"})
+        QTest::newRow(p) << QString::fromUtf8(p) << false;
+}
+
+void EngineTest::narrowedLikeFindsTheSameRows()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, indexed);
+    const QStringList cities = {"Straße", "Strasse", "STRASSE", "Straßburg", "Strassburg", "Stra\u1E9Ee", "Berlin",
+                                "BERLIN", "bergen", "Bern", "Ber", "Be", "Bes", "Béziers", "Mu\u0308nchen", "München",
+                                "MÜNCHEN", "Munchen", "Muenchen", "Köln", "Koln", "Val d'Isère", "", "B1", "Ärzte",
+                                "Aerzte", "ärger", "Zürich", "zz"};
+    // One database for every row.
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cities.mdb"));
+    if (!QFile::exists(file)) {
+        const auto db = Database::create(file);
+        QFile schema(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/content/schema.sql"));
+        QVERIFY(db.ok() && schema.open(QIODevice::ReadOnly));
+        QVERIFY(!db.value->execute(QString::fromUtf8(schema.readAll())).failed());
+        // Many rows of other cities, so that an index range pays.
+        QVERIFY(!db.value->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO entries (phoneid, company, CityName) SELECT i, 'Firma', 'Ort ' || i FROM n")).failed());
+        for (int i = 0; i < cities.size(); ++i)
+            QVERIFY(!db.value->execute(QStringLiteral("insert into entries (phoneid, company, CityName) values (%1, 'F', '%2')")
+                                           .arg(10000 + i).arg(QString(cities.at(i)).replace("'", "''"))).failed());
+        QVERIFY(!db.value->execute(QStringLiteral("insert into entries (phoneid, company) values (20000, 'ohne Stadt')")).failed());
+        QVERIFY(!db.value->execute(QStringLiteral("ANALYZE")).failed());
+    }
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const QString sql = QStringLiteral("select [CityName] from [company_qry] where [cityname] like '%1' order by [phoneid]")
+                            .arg(QString(pattern).replace("'", "''"));
+    const auto [rows, error] = db.value->query(sql);
+    QVERIFY2(!error.failed(), qPrintable(error.message));
+    QStringList found, expected;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        found << rows.text(r, 0);
+    for (int i = 1; i <= 3000; ++i)
+        if (TextRules::like(QStringLiteral("Ort %1").arg(i), pattern))
+            expected << QStringLiteral("Ort %1").arg(i);
+    for (const QString& c : cities)
+        if (TextRules::like(c, pattern))
+            expected << c;
+    QCOMPARE(found, expected);
+    const RowSet plan = db.value->query(QStringLiteral("explain query plan ") + sql).value;
+    QString steps;
+    for (int r = 0; r < plan.rowCount(); ++r)
+        steps += plan.text(r, plan.columnCount() - 1) + QLatin1Char('\n');
+    QVERIFY2(steps.contains(QLatin1String("entries_city (CityName>? AND CityName<?)")) == indexed, qPrintable(steps));
+}
+
+void EngineTest::listsReadIndexesInTheirOrder_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("index");
+    const QString kind2 = QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]");
+    QTest::newRow("all emergencies") << kind2 + " where [phoneclass]= 'Notfall' and [cat] <>'sc'  order by [company]"
+                                     << "entries_class_company (PhoneClass=?)";
+    QTest::newRow("all emergencies by dial code")
+        << kind2 + " where  [phoneclass] = 'Notfall' and [cat]<>'sc'  order by [Citydialcode]"
+        << "entries_class_dialcode (PhoneClass=?)";
+    QTest::newRow("all emergencies by city") << kind2 + " where  [phoneclass] = 'Notfall' and [cat]<>'sc' order by [CityName]"
+                                             << "entries_class_city (PhoneClass=?)";
+    QTest::newRow("category emergencies")
+        << "select  [company], [memo], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where [phoneclass] = 'Notfall' and [cat] = 'CM' order by [company]"
+        << "entries_class (PhoneClass=? AND cat=?)";
+    QTest::newRow("scenario") << kind2 + "where  ([index1] = 'Notfall' and [index2] = 'Polizei') order by [company]"
+                              << "entries_terms (index1=? AND index2=?)";
+    QTest::newRow("first box") << "select distinct [index1] from indexes where [index1] <> '' order by [index1]"
+                               << "COVERING INDEX indexes_terms";
+    QTest::newRow("second box by term") << "select distinct [index2] from indexes where [index1] ='Auto'"
+                                        << "COVERING INDEX indexes_terms (index1=?)";
+    QTest::newRow("city box by second") << "select distinct [cityname] from indexes where [cityname] <> '' and [index2] = 'Pannenhilfe'"
+                                        << "COVERING INDEX indexes_second (index2=?)";
+    // A rare beginning reads its index range; a common one is left to SQLite.
+    QTest::newRow("first box by a rare city") << "select distinct [index1] from indexes where [cityname]like 'Dü*'"
+                                              << "COVERING INDEX indexes_city (cityname>? AND cityname<?)";
+    QTest::newRow("first box by a common city") << "select distinct [index1] from indexes where [cityname]like 'B*'"
+                                                << "COVERING INDEX indexes_terms";
+    QTest::newRow("search by a rare city") << kind2 + "where  ([cityname] like 'Dü*') order by [company]"
+                                           << "entries_city (CityName>? AND CityName<?)";
+    QTest::newRow("search by a common city") << kind2 + "where  ([cityname] like 'B*') order by [company]"
+                                             << "entries_company";
+    QTest::newRow("search by a term and a city") << kind2 + "where  ([index1] = 'Auto'  and [cityname] like 'B*') order by [company]"
+                                                 << "entries_term1 (index1=?)";
+    QTest::newRow("search by a second term") << kind2 + "where ([index2] = 'Polizei' ) order by [company]"
+                                             << "entries_term2 (index2=?)";
+}
+
+void EngineTest::listsReadIndexesInTheirOrder()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, index);
+    // A database with the shares of the delivered one, large enough for the
+    // planner to choose as it will for a grown one.
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grown.mdb"));
+    if (!QFile::exists(file)) {
+        QProcess grow;
+        grow.start(qEnvironmentVariable("LUMENO_GROWDB"),
+                   {qEnvironmentVariable("LUMENO_SOURCE_DIR") + "/content/schema.sql",
+                    qEnvironmentVariable("LUMENO_SOURCE_DIR") + "/content/tables", "20000", file});
+        QVERIFY(grow.waitForFinished(60000) && grow.exitCode() == 0);
+    }
+    const auto db = Database::open(file);
+    QVERIFY(db.ok());
+    const RowSet plan = db.value->query(QStringLiteral("explain query plan ") + sql).value;
+    QString steps;
+    for (int r = 0; r < plan.rowCount(); ++r)
+        steps += plan.text(r, plan.columnCount() - 1) + QLatin1Char('\n');
+    QVERIFY2(steps.contains(index), qPrintable(steps));
+    // Read in the order shown: nothing is sorted before the first row, but
+    // for the few rows of a rare beginning.
+    if (!QByteArray(QTest::currentDataTag()).contains("rare"))
+        QVERIFY2(!steps.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(steps));
+}
+
+void EngineTest::sourceReadsPagesAsNeeded()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 2000);
+    QVERIFY(!file.isEmpty());
+    RecordSource source(QStringLiteral("datPrimaryRS"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QString::fromLatin1(numberedList));
+    QSignalSpy fetched(&source, &RecordSource::rowsFetched);
+    QVERIFY(!source.refresh().failed());
+    QCOMPARE(source.fetchedRowCount(), RecordSource::pageRows);
+    QVERIFY(source.canFetchMore());
+    QCOMPARE(source.absolutePosition(), 0);
+    // Moving past the rows read reads on.
+    for (int i = 0; i < RecordSource::pageRows; ++i)
+        source.moveNext();
+    QCOMPARE(source.absolutePosition(), RecordSource::pageRows);
+    QCOMPARE(source.fieldText(QStringLiteral("company")), numbered(RecordSource::pageRows + 1));
+    QCOMPARE(fetched.size(), 1);
+    source.moveLast();
+    QCOMPARE(source.absolutePosition(), 1999);
+    QCOMPARE(source.fieldText(QStringLiteral("phoneid")), QStringLiteral("2000"));
+    QVERIFY(!source.canFetchMore());
+    QCOMPARE(source.rowCount(), 2000);
+    // A re-open starts again with its first page.
+    QVERIFY(!source.refresh().failed());
+    QCOMPARE(source.fetchedRowCount(), RecordSource::pageRows);
+    QCOMPARE(source.absolutePosition(), 0);
+    // rows() and rowCount() mean every row.
+    QCOMPARE(source.rows().rowCount(), 2000);
+    QCOMPARE(source.rows().text(1999, 0), numbered(2000));
+    Database::closeAll();
+}
+
+void EngineTest::sourcesOnOneTextReadApart()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 500);
+    QVERIFY(!file.isEmpty());
+    RecordSource one(QStringLiteral("one")), two(QStringLiteral("two"));
+    RecordGrid gridOne, gridTwo;
+    gridOne.bind(&one, RecordGrid::NoHeading);
+    gridTwo.bind(&two, RecordGrid::NoHeading);
+    for (RecordSource* s : {&one, &two}) {
+        s->setDatabaseName(file);
+        s->setRecordSource(QString::fromLatin1(numberedList));
+        QVERIFY(!s->refresh().failed());
+    }
+    one.fetchMore();
+    QVERIFY(!two.refresh().failed());
+    two.fetchMore();
+    one.fetchMore();
+    QCOMPARE(gridOne.model()->rowCount(), 3 * RecordSource::pageRows);
+    QCOMPARE(gridTwo.model()->rowCount(), 2 * RecordSource::pageRows);
+    for (int r = 0; r < 3 * RecordSource::pageRows; ++r)
+        QCOMPARE(gridOne.cellText(r, 0), numbered(r + 1));
+    for (int r = 0; r < 500; r += 7)
+        QCOMPARE(gridTwo.cellText(r, 0), numbered(r + 1));
+    QCOMPARE(one.rowCount(), 500);
+    QCOMPARE(two.rowCount(), 500);
+    Database::closeAll();
+}
+
+void EngineTest::scrollingReachesTheLastRow()
+{
+    QTemporaryDir dir;
+    const QString file = numberedDatabase(dir, 437);
+    QVERIFY(!file.isEmpty());
+    RecordSource source(QStringLiteral("EmergencyData"));
+    source.setDatabaseName(file);
+    source.setRecordSource(QString::fromLatin1(numberedList));
+    RecordGrid grid;
+    grid.resize(700, 260);
+    grid.bind(&source, RecordGrid::NoHeading);
+    QVERIFY(!source.refresh().failed());
+    grid.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.model()->rowCount(), RecordSource::pageRows);
+    // The user scrolls down until the list ends.
+    for (int i = 0; i < 100 && source.canFetchMore(); ++i) {
+        grid.scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!source.canFetchMore());
+    QCOMPARE(grid.model()->rowCount(), 437);
+    QCOMPARE(grid.cellText(436, 0), numbered(437));
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex last = grid.model()->index(436, 0);
+    QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(last)));
     Database::closeAll();
 }
 
@@ -550,6 +936,20 @@ void EngineTest::databaseFileIsNeverWritten()
     QCOMPARE(digest(file), before);
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
     QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+}
+
+void EngineTest::backgroundDecodedOnce()
+{
+    // The fixture has no pictures; the program folder has.
+    const QByteArray fixtureRoot = qgetenv("LUMENO_DRIVE_ROOT");
+    qputenv("LUMENO_DRIVE_ROOT", qgetenv("LUMENO_SHIPPED_ROOT"));
+    const auto restore = qScopeGuard([&] { qputenv("LUMENO_DRIVE_ROOT", fixtureRoot); });
+    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.png");
+    const QPixmap first = Forms::picture(background);
+    QVERIFY(!first.isNull());
+    // Every screen shares the one decoded copy.
+    QCOMPARE(Forms::picture(background).cacheKey(), first.cacheKey());
+    QVERIFY(Forms::picture(state().programFolder + QStringLiteral("\\graphics\\none.png")).isNull());
 }
 
 QTEST_MAIN(EngineTest)

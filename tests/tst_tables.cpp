@@ -67,10 +67,19 @@ QStringList headings(RecordGrid* grid)
     return out;
 }
 
+// The rows of a grid once the user has scrolled to its end.
+int allRows(RecordGrid* grid)
+{
+    QAbstractItemModel* model = grid->model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    return model->rowCount();
+}
+
 QStringList column(RecordGrid* grid, int c)
 {
     QStringList out;
-    for (int r = 0; r < grid->model()->rowCount(); ++r)
+    for (int r = 0, rows = allRows(grid); r < rows; ++r)
         out << grid->cellText(r, c);
     return out;
 }
@@ -371,7 +380,7 @@ void TablesTest::sheetFootnotes()
     QCOMPARE(control<QLabel>(sheet, QStringLiteral("Label4"))->text(),
              QStringLiteral("Alle Angaben ohne Gewähr. Einige Feiertage nur in einzelnen Landesteilen."));
     auto* grid = control<RecordGrid>(sheet, QStringLiteral("MSFlexGrid1"));
-    QCOMPARE(grid->model()->rowCount(), shippedCount(QStringLiteral("select count(*) from Sheet1")));
+    QCOMPARE(allRows(grid), shippedCount(QStringLiteral("select count(*) from Sheet1")));
     QCOMPARE(grid->cellText(0, 1), QStringLiteral("Neujahr"));
 }
 

@@ -9,9 +9,31 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-BoundComboBox::BoundComboBox(QWidget* parent)
-    : QComboBox(parent)
+void ColumnListModel::showColumn(RecordSource* source, const QString& column)
 {
+    beginResetModel();
+    source_ = source;
+    rows_ = source ? source->rows().rowCount() : 0;
+    column_ = source ? source->fetchedRows().columnIndex(column) : -1;
+    endResetModel();
+}
+
+int ColumnListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !source_ ? 0 : rows_;
+}
+
+QVariant ColumnListModel::data(const QModelIndex& index, int role) const
+{
+    if (!source_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return source_->fetchedRows().text(index.row(), column_);
+}
+
+BoundComboBox::BoundComboBox(QWidget* parent)
+    : QComboBox(parent), entries_(new ColumnListModel(this))
+{
+    setModel(entries_);
     setFont(Look::defaultFont());
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -39,19 +61,12 @@ QStringList BoundComboBox::entries() const
 void BoundComboBox::refill()
 {
     const QString kept = currentText();
-    QStringList values;
-    if (source_) {
-        const RowSet& rows = source_->rows();
-        const int column = rows.columnIndex(column_);
-        values.reserve(rows.rowCount());
-        for (int r = 0; r < rows.rowCount(); ++r)
-            values << rows.text(r, column);
-    }
     const QSignalBlocker quiet(this);
-    clear();
-    addItems(values);
-    setCurrentIndex(-1);
-    setEditText(kept);
+    entries_->showColumn(source_, column_);
+    if (currentIndex() != -1)
+        setCurrentIndex(-1);
+    if (currentText() != kept)
+        setEditText(kept);
 }
 
 void BoundComboBox::mousePressEvent(QMouseEvent* event)
@@ -70,20 +85,29 @@ bool BoundComboBox::eventFilter(QObject* watched, QEvent* event)
 RecordSourceModel::RecordSourceModel(RecordSource* source, QObject* parent)
     : QAbstractTableModel(parent), source_(source)
 {
+    shownRows_ = source->fetchedRowCount();
     connect(source, &RecordSource::rowsReplaced, this, [this] {
         beginResetModel();
+        shownRows_ = source_->fetchedRowCount();
         endResetModel();
+    });
+    connect(source, &RecordSource::rowsFetched, this, [this](int, int last) {
+        if (last < shownRows_)
+            return;
+        beginInsertRows(QModelIndex(), shownRows_, last);
+        shownRows_ = last + 1;
+        endInsertRows();
     });
 }
 
 int RecordSourceModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !source_ ? 0 : source_->rows().rowCount();
+    return parent.isValid() || !source_ ? 0 : shownRows_;
 }
 
 int RecordSourceModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !source_ ? 0 : source_->rows().columnCount();
+    return parent.isValid() || !source_ ? 0 : source_->fetchedRows().columnCount();
 }
 
 QVariant RecordSourceModel::data(const QModelIndex& index, int role) const
@@ -94,7 +118,7 @@ QVariant RecordSourceModel::data(const QModelIndex& index, int role) const
     }
     if (!source_ || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    return source_->rows().text(index.row(), index.column());
+    return source_->fetchedRows().text(index.row(), index.column());
 }
 
 QVariant RecordSourceModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -102,7 +126,7 @@ QVariant RecordSourceModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || !source_)
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return source_->rows().columns().value(section);
+        return source_->fetchedRows().columns().value(section);
     return QVariant();
 }
 
@@ -112,6 +136,25 @@ void RecordSourceModel::setCellAlignment(int row, int column, Qt::Alignment alig
     const QModelIndex cell = index(row, column);
     if (cell.isValid())
         emit dataChanged(cell, cell, {Qt::TextAlignmentRole});
+}
+
+bool RecordSourceModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && source_ && source_->canFetchMore();
+}
+
+void RecordSourceModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        source_->fetchMore();
+}
+
+QString RecordSourceModel::cellText(int row, int column) const
+{
+    if (!source_ || row < 0 || column < 0 || column >= columnCount())
+        return QString();
+    source_->fetchThrough(row);
+    return source_->fetchedRows().text(row, column);
 }
 
 RecordGrid::RecordGrid(QWidget* parent)
@@ -190,9 +233,7 @@ void RecordGrid::applyWidths()
 
 QString RecordGrid::cellText(int row, int column) const
 {
-    if (!model_ || row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
-        return QString();
-    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+    return model_ ? model_->cellText(row, column) : QString();
 }
 
 void RecordGrid::setRedraw(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHash>
@@ -8,6 +9,22 @@
 #include <QTableView>
 
 class RecordSource;
+
+// One column of a list source's rows as the entries of a drop-down list:
+// a refill is a reset, not one item object per entry.
+class ColumnListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    // Shows the column of every row the source has (it reads to the end).
+    void showColumn(RecordSource* source, const QString& column);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+private:
+    QPointer<RecordSource> source_;
+    int column_ = -1;
+    int rows_ = 0;
+};
 
 // A drop-down list whose entries are one column of a list source's rows.
 // Its text can be typed, picked, read and set, and is kept cleaned as
@@ -31,9 +48,12 @@ private:
     void refill();
     QPointer<RecordSource> source_;
     QString column_;
+    ColumnListModel* entries_;
 };
 
 // The rows of a record source as a table model; cells are read on demand.
+// The model holds the rows the source has read so far and asks it for the
+// next page when a view scrolls to the last of them (canFetchMore/fetchMore).
 class RecordSourceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -43,8 +63,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void setCellAlignment(int row, int column, Qt::Alignment alignment);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // The text of one cell of the select, read up to that row if need be;
+    // empty outside the rows.
+    QString cellText(int row, int column) const;
 private:
     QPointer<RecordSource> source_;
+    int shownRows_ = 0;  // the rows announced to the views
     QHash<QPair<int, int>, Qt::Alignment> alignments_;
 };
 

@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
+#include <unicode/uset.h>
+
+#include <QSet>
 
 #include <vector>
 
@@ -36,23 +40,29 @@ int sqliteCompare(void*, int lenA, const void* a, int lenB, const void* b)
     return compareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
-std::vector<UChar32> foldedCodePoints(const char* s, int len)
+UChar32 folded(UChar32 c)
 {
-    std::vector<UChar32> out;
+    return u_foldCase(c < 0 ? 0xFFFD : c, U_FOLD_CASE_DEFAULT);
+}
+
+// A pattern as folded code points: made once per statement, not per row.
+using Pattern = std::vector<UChar32>;
+
+Pattern compiled(const char* s, int len)
+{
+    Pattern out;
     out.reserve(len);
     int i = 0;
     while (i < len) {
         UChar32 c;
         U8_NEXT(s, i, len, c);
-        if (c < 0)
-            c = 0xFFFD;
-        out.push_back(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+        out.push_back(folded(c));
     }
     return out;
 }
 
 // One pattern element: a literal, ?, #, or a bracket set.
-bool matchesSet(const std::vector<UChar32>& p, size_t& pi, UChar32 c)
+bool matchesSet(const Pattern& p, size_t& pi, UChar32 c)
 {
     // p[pi] is '['; on return pi points past ']'.
     size_t i = pi + 1;
@@ -81,7 +91,7 @@ bool matchesSet(const std::vector<UChar32>& p, size_t& pi, UChar32 c)
     return hit != negate;
 }
 
-bool hasClosingBracket(const std::vector<UChar32>& p, size_t pi)
+bool hasClosingBracket(const Pattern& p, size_t pi)
 {
     for (size_t i = pi + 2; i < p.size(); ++i)
         if (p[i] == ']')
@@ -90,7 +100,7 @@ bool hasClosingBracket(const std::vector<UChar32>& p, size_t pi)
 }
 
 // Matches one non-star pattern element at pi against c; advances pi.
-bool matchOne(const std::vector<UChar32>& p, size_t& pi, UChar32 c)
+bool matchOne(const Pattern& p, size_t& pi, UChar32 c)
 {
     const UChar32 e = p[pi];
     if (e == '?') {
@@ -107,28 +117,35 @@ bool matchOne(const std::vector<UChar32>& p, size_t& pi, UChar32 c)
     return e == c;
 }
 
-bool wildcardMatch(const std::vector<UChar32>& s, const std::vector<UChar32>& p)
+// The value is read as UTF-8 where it lies, one folded code point at a time.
+bool wildcardMatch(const char* s, int len, const Pattern& p)
 {
-    size_t si = 0, pi = 0;
-    size_t starP = std::string::npos, starS = 0;
-    while (si < s.size()) {
+    int si = 0;
+    size_t pi = 0;
+    size_t starP = std::string::npos;
+    int starS = 0;
+    while (si < len) {
         if (pi < p.size() && p[pi] == '*') {
             starP = ++pi;
             starS = si;
             continue;
         }
         if (pi < p.size()) {
-            size_t next = pi;
-            if (matchOne(p, next, s[si])) {
-                pi = next;
-                ++si;
+            int nextS = si;
+            UChar32 c;
+            U8_NEXT(s, nextS, len, c);
+            size_t nextP = pi;
+            if (matchOne(p, nextP, folded(c))) {
+                pi = nextP;
+                si = nextS;
                 continue;
             }
         }
         if (starP == std::string::npos)
             return false;
         pi = starP;
-        si = ++starS;
+        U8_FWD_1(s, starS, len);
+        si = starS;
     }
     while (pi < p.size() && p[pi] == '*')
         ++pi;
@@ -143,13 +160,49 @@ void sqliteLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const char* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int patternLen = sqlite3_value_bytes(argv[0]);
     const char* value = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
     const int valueLen = sqlite3_value_bytes(argv[1]);
-    const bool hit = wildcardMatch(foldedCodePoints(value, valueLen),
-                                   foldedCodePoints(pattern, patternLen));
-    sqlite3_result_int(ctx, hit ? 1 : 0);
+    // A constant pattern is compiled once and kept with the statement.
+    if (auto* kept = static_cast<const Pattern*>(sqlite3_get_auxdata(ctx, 0))) {
+        sqlite3_result_int(ctx, wildcardMatch(value, valueLen, *kept) ? 1 : 0);
+        return;
+    }
+    auto* pattern = new Pattern(compiled(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                         sqlite3_value_bytes(argv[0])));
+    sqlite3_result_int(ctx, wildcardMatch(value, valueLen, *pattern) ? 1 : 0);
+    // SQLite may drop it at once; it is not used after this.
+    sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<Pattern*>(p); });
+}
+
+// Every character that stands before the end of a contraction.
+const QSet<char32_t>& contractionCharacters()
+{
+    static const QSet<char32_t> characters = [] {
+        QSet<char32_t> out;
+        UErrorCode status = U_ZERO_ERROR;
+        USet* contractions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collator(), contractions, nullptr, true, &status);
+        UChar buffer[64];
+        // Strings of up to 64 units: longer ones are not in this collation.
+        for (int32_t i = 0; U_SUCCESS(status) && i < uset_getItemCount(contractions); ++i) {
+            UChar32 start, end;
+            status = U_ZERO_ERROR;
+            const int32_t length = uset_getItem(contractions, i, &start, &end, buffer, 64, &status);
+            // Single characters (length 0) join nothing; strings are contractions.
+            if (length > 0) {
+                int32_t k = 0;
+                while (k < length) {
+                    UChar32 c;
+                    U16_NEXT(buffer, k, length, c);
+                    if (k < length)
+                        out.insert(char32_t(c));
+                }
+            }
+        }
+        uset_close(contractions);
+        return out;
+    }();
+    return characters;
 }
 
 }  // namespace
@@ -181,8 +234,17 @@ int compare(const QString& a, const QString& b)
 bool like(const QString& value, const QString& pattern)
 {
     const QByteArray uv = value.toUtf8(), up = pattern.toUtf8();
-    return wildcardMatch(foldedCodePoints(uv.constData(), uv.size()),
-                         foldedCodePoints(up.constData(), up.size()));
+    return wildcardMatch(uv.constData(), int(uv.size()), compiled(up.constData(), int(up.size())));
+}
+
+bool inPlainRange(char32_t c)
+{
+    return c >= 0x20 && c <= 0x24F && !(c >= 0x7F && c < 0xA0);
+}
+
+bool joinsFollowing(char32_t c)
+{
+    return contractionCharacters().contains(c);
 }
 
 }  // namespace TextRules

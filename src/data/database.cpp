@@ -1,10 +1,14 @@
 #include "data/database.h"
 
 #include "data/collation.h"
+#include "data/likenarrowing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -99,17 +103,23 @@ QString unreadable(const QString& file)
 
 }  // namespace
 
+Database::Database(sqlite3* db, const QString& file) : db_(db), file_(file) {}
+
 Database::~Database()
 {
-    for (sqlite3_stmt* s : std::as_const(statements_))
+    for (sqlite3_stmt* s : std::as_const(idleStatements_))
         sqlite3_finalize(s);
     sqlite3_close(db_);
 }
 
 Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
 {
-    const QString key = QFileInfo(localPath).absoluteFilePath();
+    // An absolute path as given first: callers give the same text each time.
     auto& map = connections();
+    if (QDir::isAbsolutePath(localPath))
+        if (auto it = map.find(localPath); it != map.end())
+            return {*it, {}};
+    const QString key = QFileInfo(localPath).absoluteFilePath();
     if (auto it = map.find(key); it != map.end())
         return {*it, {}};
 
@@ -119,8 +129,9 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
     const QString uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded)
                         + QStringLiteral("?mode=ro&immutable=1");
     sqlite3* db = nullptr;
+    // One thread reads: the connection needs no locks of its own.
     const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const EngineError error = fileErrorOf(db, rc, key);
         sqlite3_close(db);
@@ -132,7 +143,10 @@ Result<std::shared_ptr<Database>> Database::open(const QString& localPath)
         return {nullptr, {SQLITE_ERROR, message}};
     }
     std::shared_ptr<Database> connection(new Database(db, key));
+    connection->narrowing_ = std::make_unique<LikeNarrowing>(db);
     map.insert(key, connection);
+    if (localPath != key && QDir::isAbsolutePath(localPath))
+        map.insert(localPath, connection);
     return {connection, {}};
 }
 
@@ -155,36 +169,47 @@ void Database::closeAll()
     connections().clear();
 }
 
-sqlite3_stmt* Database::prepared(const QString& sql, EngineError* error)
+sqlite3_stmt* Database::checkOut(const QString& sql, EngineError* error)
 {
-    if (sqlite3_stmt* s = statements_.value(sql)) {
-        sqlite3_reset(s);
+    if (sqlite3_stmt* s = idleStatements_.take(sql))
         return s;
-    }
-    if (statements_.size() >= statementCacheLimit) {
-        for (sqlite3_stmt* s : std::as_const(statements_))
-            sqlite3_finalize(s);
-        statements_.clear();
-    }
     // The engine would stop reading at a NUL and run only the text before it.
     if (sql.contains(QChar(0))) {
         if (error)
             *error = {SQLITE_MISUSE, QStringLiteral("Die SQL-Anweisung enthält ein Nullzeichen und wird nicht ausgeführt.")};
         return nullptr;
     }
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = (narrowing_ ? narrowing_->rewrite(sql) : sql).toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &s, &tail);
     if (rc != SQLITE_OK || !s) {
+        sqlite3_finalize(s);
         if (error)
             *error = rc != SQLITE_OK ? fileErrorOf(db_, rc, file_)
                                      : EngineError{SQLITE_MISUSE, QStringLiteral("Leere SQL-Anweisung.")};
         return nullptr;
     }
-    statements_.insert(sql, s);
     return s;
+}
+
+void Database::checkIn(const QString& sql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // Two cursors on one text: the second one back is not kept.
+    if (idleStatements_.contains(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (idleStatements_.size() >= statementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(idleStatements_))
+            sqlite3_finalize(s);
+        idleStatements_.clear();
+        columnNames_.clear();
+    }
+    idleStatements_.insert(sql, statement);
 }
 
 EngineError Database::bind(sqlite3_stmt* statement, const QVariantList& parameters)
@@ -209,39 +234,82 @@ EngineError Database::bind(sqlite3_stmt* statement, const QVariantList& paramete
     return {};
 }
 
+Result<std::unique_ptr<Cursor>> Database::openCursor(const QString& sql, const QVariantList& parameters)
+{
+    EngineError failure;
+    sqlite3_stmt* s = checkOut(sql, &failure);
+    if (!s)
+        return {nullptr, failure};
+    if (failure = bind(s, parameters); failure.failed()) {
+        checkIn(sql, s);
+        return {nullptr, failure};
+    }
+    auto names = columnNames_.find(sql);
+    if (names == columnNames_.end()) {
+        QStringList columns;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            columns << QString::fromUtf8(sqlite3_column_name(s, c));
+        names = columnNames_.insert(sql, columns);
+    }
+    return {std::unique_ptr<Cursor>(new Cursor(shared_from_this(), sql, s, *names)), {}};
+}
+
 Result<RowSet> Database::query(const QString& sql, const QVariantList& parameters)
 {
+    auto [cursor, failure] = openCursor(sql, parameters);
+    if (failure.failed())
+        return {RowSet(), failure};
     Result<RowSet> result;
-    RowSet& rows = result.value;
-    EngineError failure;
-    sqlite3_stmt* s = prepared(sql, &failure);
-    if (!s)
-        return {RowSet(), failure};
-    if (failure = bind(s, parameters); failure.failed()) {
-        sqlite3_reset(s);
-        return {RowSet(), failure};
-    }
-    const int columns = sqlite3_column_count(s);
-    QStringList names;
-    for (int c = 0; c < columns; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(s, c));
-    rows.setColumns(names);
-
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            const bool null = sqlite3_column_type(s, c) == SQLITE_NULL;
-            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-            rows.appendCell(text, null ? 0 : sqlite3_column_bytes(s, c), null);
-        }
-        rows.finishRow();
-    }
-    if (rc != SQLITE_DONE) {
-        result.error = fileErrorOf(db_, rc, file_);
-        rows.setColumns(names);
-    }
-    sqlite3_reset(s);
+    result.value.setColumns(cursor->columns());
+    result.error = cursor->fetch(result.value, std::numeric_limits<int>::max());
+    if (result.error.failed())
+        result.value.setColumns(cursor->columns());
     return result;
+}
+
+Cursor::Cursor(std::shared_ptr<Database> db, QString sql, sqlite3_stmt* statement, QStringList columns)
+    : db_(std::move(db)), sql_(std::move(sql)), statement_(statement), columns_(std::move(columns))
+{
+}
+
+Cursor::~Cursor()
+{
+    close();
+}
+
+void Cursor::close()
+{
+    if (statement_)
+        db_->checkIn(sql_, statement_);
+    statement_ = nullptr;
+}
+
+EngineError Cursor::fetch(RowSet& into, int rows)
+{
+    const int columns = int(columns_.size());
+    if (rows <= 1024)
+        into.reserveRows(rows);
+    for (int n = 0; statement_ && n < rows; ++n) {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_DONE) {
+            close();
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            const EngineError error = fileErrorOf(db_->handle(), rc, db_->file_);
+            close();
+            return error;
+        }
+        for (int c = 0; c < columns; ++c) {
+            // The value's own accessors take no lock, unlike sqlite3_column_*().
+            sqlite3_value* v = sqlite3_column_value(statement_, c);
+            const bool null = sqlite3_value_type(v) == SQLITE_NULL;
+            const char* text = null ? nullptr : reinterpret_cast<const char*>(sqlite3_value_text(v));
+            into.appendCell(text, null ? 0 : sqlite3_value_bytes(v), null);
+        }
+        into.finishRow();
+    }
+    return {};
 }
 
 EngineError Database::execute(const QString& sql)

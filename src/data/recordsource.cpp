@@ -5,6 +5,8 @@
 #include "toolkit/form.h"
 #include "toolkit/messagebox.h"
 
+#include <limits>
+
 RecordSource::RecordSource(const QString& name, QObject* parent)
     : QObject(parent)
 {
@@ -40,7 +42,7 @@ void RecordSource::setVisible(bool visible)
     emit visibilityChanged(visible_);
 }
 
-Result<RowSet> RecordSource::run() const
+Result<RecordSource::FirstPage> RecordSource::run() const
 {
     // The database file, else the one the connect string names. The program
     // only reads: every connection is read-only whatever the flags say.
@@ -48,38 +50,60 @@ Result<RowSet> RecordSource::run() const
     if (file.isEmpty())
         file = connectField(QStringLiteral("DATABASE"));
     if (file.isEmpty())
-        return {RowSet(), {1, QStringLiteral("Es ist keine Datenbankdatei angegeben.")}};
-    const auto db = Database::open(Paths::resolve(file));
+        return {FirstPage(), {1, QStringLiteral("Es ist keine Datenbankdatei angegeben.")}};
+    if (file != resolvedFrom_) {
+        resolved_ = Paths::resolve(file);
+        resolvedFrom_ = file;
+    }
+    const auto db = Database::open(resolved_);
     if (!db.ok())
-        return {RowSet(), db.error};
-    return db.value->query(sql_);
+        return {FirstPage(), db.error};
+    auto [cursor, error] = db.value->openCursor(sql_);
+    if (error.failed())
+        return {FirstPage(), error};
+    FirstPage page;
+    page.rows.setColumns(cursor->columns());
+    if (error = cursor->fetch(page.rows, pageRows); error.failed())
+        return {FirstPage(), error};
+    if (!cursor->atEnd())
+        page.cursor = std::move(cursor);
+    return {std::move(page), {}};
 }
 
 void RecordSource::open()
 {
     if (sql_.isEmpty())
         return;
-    auto [fresh, error] = run();
+    auto [page, error] = run();
     if (error.failed()) {
-        replaceRows(RowSet());
-        int response = DataErrDisplay;
-        emit dataError(error.number, error.message, &response);
-        if (response == DataErrDisplay)
-            MessageBoxes::instance().own({error.message, Msg::OKOnly | Msg::Exclamation,
-                                          QString::fromLatin1(Names::applicationTitle)});
+        replaceRows(FirstPage());
+        tellDataError(error);
         emit repositioned();
         return;
     }
-    replaceRows(std::move(fresh));
+    replaceRows(std::move(page));
     emit repositioned();
+}
+
+void RecordSource::tellDataError(const EngineError& error)
+{
+    int response = DataErrDisplay;
+    emit dataError(error.number, error.message, &response);
+    if (response == DataErrDisplay)
+        MessageBoxes::instance().own({error.message, Msg::OKOnly | Msg::Exclamation,
+                                      QString::fromLatin1(Names::applicationTitle)});
 }
 
 EngineError RecordSource::refresh()
 {
-    auto [fresh, error] = run();
+    // The same text again: its statement is free for the new reading. (A
+    // new text leaves the old rows readable should it fail.)
+    if (cursor_ && cursor_->sql() == sql_)
+        cursor_.reset();
+    auto [page, error] = run();
     if (error.failed())
         return error;
-    replaceRows(std::move(fresh));
+    replaceRows(std::move(page));
     emit repositioned();
     return {};
 }
@@ -94,11 +118,41 @@ bool RecordSource::refreshOrTell()
     return false;
 }
 
-void RecordSource::replaceRows(RowSet rows)
+void RecordSource::replaceRows(FirstPage page)
 {
-    rows_ = std::move(rows);
+    // The old select's statement goes back before the new rows are shown.
+    cursor_ = std::move(page.cursor);
+    rows_ = std::move(page.rows);
     position_ = rows_.rowCount() > 0 ? 0 : -1;
     emit rowsReplaced();
+}
+
+void RecordSource::fetchMore(int count)
+{
+    if (!cursor_ || count <= 0)
+        return;
+    const int first = rows_.rowCount();
+    const EngineError error = cursor_->fetch(rows_, count);
+    if (cursor_->atEnd())
+        cursor_.reset();
+    if (rows_.rowCount() > first)
+        emit rowsFetched(first, rows_.rowCount() - 1);
+    // Met while reading on by itself: the rows read so far stay.
+    if (error.failed())
+        tellDataError(error);
+}
+
+void RecordSource::fetchThrough(int row)
+{
+    if (row >= rows_.rowCount())
+        fetchMore(std::max(row - rows_.rowCount() + 1, pageRows));
+}
+
+const RowSet& RecordSource::rows() const
+{
+    // Reading on changes what is fetched, not what the source is.
+    const_cast<RecordSource*>(this)->fetchMore(std::numeric_limits<int>::max());
+    return rows_;
 }
 
 QString RecordSource::fieldText(const QString& column) const
@@ -110,6 +164,7 @@ void RecordSource::moveTo(Action action, int row)
 {
     int save = 0;
     emit willAction(action, &save);
+    fetchThrough(row);
     if (rows_.rowCount() > 0)
         position_ = std::clamp(row, 0, rows_.rowCount() - 1);
     emit repositioned();
@@ -118,4 +173,4 @@ void RecordSource::moveTo(Action action, int row)
 void RecordSource::moveFirst() { moveTo(MoveFirst, 0); }
 void RecordSource::movePrevious() { moveTo(MovePrevious, position_ - 1); }
 void RecordSource::moveNext() { moveTo(MoveNext, position_ + 1); }
-void RecordSource::moveLast() { moveTo(MoveLast, rows_.rowCount() - 1); }
+void RecordSource::moveLast() { moveTo(MoveLast, std::numeric_limits<int>::max()); }

@@ -11,6 +11,10 @@
 // An invisible query object on the reference database: one SQL text, the
 // rows it gives, a current row, and the controls bound to it.
 //
+// The rows are read lazily: an open or re-open reads the first page, and
+// further pages arrive as a grid scrolls or a move needs them. rows() and
+// rowCount() mean every row of the select: they read to the end first.
+//
 // A source whose parent is a screen opens by itself after the screen's load
 // step; errors met then go to the dataError event. An explicit refresh()
 // returns its error to the caller instead, and keeps the rows it had.
@@ -52,8 +56,21 @@ public:
     // rows shown before stay. False when it failed.
     bool refreshOrTell();
 
-    const RowSet& rows() const { return rows_; }
-    int rowCount() const { return rows_.rowCount(); }
+    // How many rows an open or re-open reads before it returns, and a grid
+    // reads each time it scrolls past them.
+    static constexpr int pageRows = 50;
+
+    // Every row of the select (reads the rest first).
+    const RowSet& rows() const;
+    int rowCount() const { return rows().rowCount(); }
+    // The rows read so far, and whether the select has more.
+    const RowSet& fetchedRows() const { return rows_; }
+    int fetchedRowCount() const { return rows_.rowCount(); }
+    bool canFetchMore() const { return cursor_ != nullptr; }
+    // Reads up to `count` further rows; rowsFetched tells who shows them.
+    void fetchMore(int count = pageRows);
+    // Reads until `row` is there or the select has no more rows.
+    void fetchThrough(int row);
     // Zero-based position of the current row, -1 without one.
     int absolutePosition() const { return position_; }
     // The current row's value of a column (any letter case); empty for NULL or no row.
@@ -74,12 +91,19 @@ signals:
     void dataError(int number, const QString& message, int* response);
     // The rows were replaced (grids and lists refill).
     void rowsReplaced();
+    // Rows first..last (zero-based) were read and appended.
+    void rowsFetched(int first, int last);
     void captionChanged(const QString& caption);
     void visibilityChanged(bool visible);
 
 private:
-    Result<RowSet> run() const;
-    void replaceRows(RowSet rows);
+    struct FirstPage {
+        RowSet rows;
+        std::unique_ptr<Cursor> cursor;
+    };
+    Result<FirstPage> run() const;
+    void replaceRows(FirstPage page);
+    void tellDataError(const EngineError& error);
     void moveTo(Action action, int row);
 
     QString databaseName_;
@@ -89,6 +113,8 @@ private:
     QString sql_;
     QString caption_ = QStringLiteral(" ");
     bool visible_ = true;
+    mutable QString resolvedFrom_, resolved_;  // the file's local path, kept
     RowSet rows_;
+    std::unique_ptr<Cursor> cursor_;  // null once every row is read
     int position_ = -1;
 };

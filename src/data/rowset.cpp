@@ -12,7 +12,7 @@ bool RowSet::isNull(int row, int column) const
 {
     if (row < 0 || row >= rows_ || column < 0 || column >= columnCount())
         return true;
-    return nulls_[size_t(row) * columnCount() + column];
+    return ends_[size_t(row) * columnCount() + column] & nullMark;
 }
 
 QString RowSet::text(int row, int column) const
@@ -20,8 +20,8 @@ QString RowSet::text(int row, int column) const
     if (isNull(row, column))
         return QString();
     const size_t cell = size_t(row) * columnCount() + column;
-    const quint32 begin = cell == 0 ? 0 : ends_[cell - 1];
-    return QString::fromUtf8(text_.constData() + begin, int(ends_[cell] - begin));
+    const quint32 begin = cell == 0 ? 0 : endOf(cell - 1);
+    return QString::fromUtf8(text_.constData() + begin, int(endOf(cell) - begin));
 }
 
 QVariant RowSet::value(int row, int column) const
@@ -37,13 +37,12 @@ void RowSet::setColumns(const QStringList& names)
     rows_ = 0;
     text_.clear();
     ends_.clear();
-    nulls_.clear();
 }
 
-void RowSet::appendCell(const char* utf8, int length, bool isNull)
+void RowSet::reserveRows(int rows)
 {
-    if (!isNull && length > 0)
-        text_.append(utf8, length);
-    ends_.push_back(quint32(text_.size()));
-    nulls_.push_back(isNull);
+    const size_t cells = size_t(rows) * size_t(columnCount());
+    ends_.reserve(ends_.size() + cells);
+    const qsizetype perCell = ends_.empty() ? 16 : qsizetype(text_.size() / qsizetype(ends_.size())) + 1;
+    text_.reserve(text_.size() + qsizetype(cells) * perCell);
 }

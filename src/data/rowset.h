@@ -27,13 +27,22 @@ public:
 
     // Building, row by row.
     void setColumns(const QStringList& names);
-    void appendCell(const char* utf8, int length, bool isNull);
+    void appendCell(const char* utf8, int length, bool isNull)
+    {
+        if (!isNull && length > 0)
+            text_.append(utf8, length);
+        ends_.push_back(quint32(text_.size()) | (isNull ? nullMark : 0));
+    }
     void finishRow() { ++rows_; }
+    // Room for `rows` more rows, cells about as long as those so far.
+    void reserveRows(int rows);
 
 private:
     QStringList columns_;
     int rows_ = 0;
+    static constexpr quint32 nullMark = 0x80000000u;
+    quint32 endOf(size_t cell) const { return ends_[cell] & ~nullMark; }
+
     QByteArray text_;
-    std::vector<quint32> ends_;  // end offset of each cell in text_
-    std::vector<bool> nulls_;
+    std::vector<quint32> ends_;  // end offset of each cell in text_, nullMark for NULL
 };

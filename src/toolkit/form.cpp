@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -79,7 +80,8 @@ void Form::centre()
 
 void Form::setBackgroundPicture(const QString& composedPath)
 {
-    background_ = QPixmap(Paths::resolve(composedPath));
+    background_ = Forms::picture(composedPath);
+    scaledBackground_ = QPixmap();
     update();
 }
 
@@ -89,8 +91,11 @@ void Form::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
+    // Scaled once per size, then only the exposed part is drawn.
+    if (scaledBackground_.size() != size())
+        scaledBackground_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter painter(this);
-    painter.drawPixmap(rect(), background_);
+    painter.drawPixmap(event->rect(), scaledBackground_, event->rect());
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -103,6 +108,16 @@ void Form::closeEvent(QCloseEvent* event)
 }
 
 namespace Forms {
+
+QPixmap picture(const QString& composedPath)
+{
+    static QHash<QString, QPixmap> decoded;
+    const QString file = Paths::resolve(composedPath);
+    auto it = decoded.find(file);
+    if (it == decoded.end())
+        it = decoded.insert(file, QPixmap(file));
+    return *it;
+}
 
 void setMdiArea(QMdiArea* a)
 {

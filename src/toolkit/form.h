@@ -70,12 +70,17 @@ private:
     Kind kind_;
     QSize designSize_;
     QPixmap background_;
+    QPixmap scaledBackground_;  // background_ at the screen's size
     QMdiSubWindow* subWindow_ = nullptr;
     bool unloading_ = false;
 };
 
 // The lifecycle of all screens: one loaded instance per screen class.
 namespace Forms {
+
+// A picture file of the program folder, read and decoded once per run: the
+// screens share one copy.
+QPixmap picture(const QString& composedPath);
 
 void setMdiArea(QMdiArea* area);
 QMdiArea* mdiArea();
