@@ -144,8 +144,10 @@ void RecordSource::fetchMore(int count)
 
 void RecordSource::fetchThrough(int row)
 {
+    // In 64 bits: the last row is asked for as the largest int.
     if (row >= rows_.rowCount())
-        fetchMore(std::max(row - rows_.rowCount() + 1, pageRows));
+        fetchMore(int(std::clamp<qint64>(qint64(row) - rows_.rowCount() + 1, pageRows,
+                                         std::numeric_limits<int>::max())));
 }
 
 const RowSet& RecordSource::rows() const
