@@ -1015,7 +1015,7 @@ void EngineTest::backgroundDecodedOnce()
     const QByteArray fixtureRoot = qgetenv("LUMENO_DRIVE_ROOT");
     qputenv("LUMENO_DRIVE_ROOT", qgetenv("LUMENO_SHIPPED_ROOT"));
     const auto restore = qScopeGuard([&] { qputenv("LUMENO_DRIVE_ROOT", fixtureRoot); });
-    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.png");
+    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.ppm");
     const QPixmap first = Forms::picture(background);
     QVERIFY(!first.isNull());
     // Every screen shares the one decoded copy.
