@@ -310,6 +310,34 @@ void rawAll(benchmark::State& state, QString sql)
     state.counters["rows"] = rows;
 }
 
+// A box whose list changes with every narrowing: two texts in turn.
+void engineNarrowingInTurn(benchmark::State& state, QString first, QString second, QString column)
+{
+    RecordSource source(QStringLiteral("DataMainSrch"));
+    source.setDatabaseName(databasePath());
+    BoundComboBox box;
+    box.bindList(&source, column);
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const QString& sql : {first, second}) {
+            source.setRecordSource(sql);
+            if (const EngineError e = source.refresh(); e.failed())
+                state.SkipWithError(qPrintable(e.message));
+            rows += box.count();
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void rawAllInTurn(benchmark::State& state, QString first, QString second)
+{
+    int rows = 0;
+    for (auto _ : state)
+        rows = raw().step(first, allRows) + raw().step(second, allRows);
+    state.counters["rows"] = rows;
+}
+
 // --- processes of their own ----------------------------------------------------
 
 QString self;
@@ -609,6 +637,27 @@ int main(int argc, char** argv)
     for (const NarrowCase& c : narrowings()) {
         add("Suchliste ganz/" + c.name + "/engine", [c](benchmark::State& s) { engineNarrowing(s, c.sql, c.column); });
         add("Suchliste ganz/" + c.name + "/reference", [sql = c.sql](benchmark::State& s) { rawAll(s, sql); });
+    }
+    // Narrowing lists that differ each time: the box's list changes too.
+    const struct {
+        const char* name;
+        IndexSearchSql::Box box;
+        const char* column;
+        const char *main, *second, *city;  // the other boxes' texts, second time
+    } inTurn[] = {
+        {"2. Begriff: ohne Text, dann bei Auto", IndexSearchSql::SecondBox, "index2", "Auto", "", ""},
+        {"Stadt: bei Auto, dann bei Autovermietung", IndexSearchSql::CityBox, "cityname", "", "Autovermietung", ""},
+    };
+    for (const auto& c : inTurn) {
+        const QString first = IndexSearchSql::narrowing(
+            c.box, c.box == IndexSearchSql::CityBox ? QStringLiteral("Auto") : QString(), QString(), QString());
+        const QString second = IndexSearchSql::narrowing(c.box, QString::fromLatin1(c.main),
+                                                         QString::fromLatin1(c.second), QString::fromLatin1(c.city));
+        const QString column = QString::fromLatin1(c.column);
+        add(std::string("Suchliste im Wechsel/") + c.name + "/engine",
+            [=](benchmark::State& s) { engineNarrowingInTurn(s, first, second, column); });
+        add(std::string("Suchliste im Wechsel/") + c.name + "/reference",
+            [=](benchmark::State& s) { rawAllInTurn(s, first, second); });
     }
     const QString entry = QStringLiteral(
         "select[phoneid],[CityDialCode],[CityCode],[phonetype],[fax],[internet],[comment], [memo], [company], "

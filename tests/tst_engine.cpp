@@ -127,6 +127,8 @@ private slots:
     void textWithANulIsNotRun();
     void hourglassFromMoveRequestToPositionChange();
     void comboListRefillsAndKeepsText();
+    void comboListRefillAnnouncesOnlyChanges_data();
+    void comboListRefillAnnouncesOnlyChanges();
     void largeResultOpensWithoutWidgetsPerCell();
     void cursorsOnOneTextReadApart();
     void likeRangesHoldEveryMatch();
@@ -538,6 +540,75 @@ void EngineTest::comboListRefillsAndKeepsText()
     QCOMPARE(box.entries(), QStringList{"Notfall"});
 }
 
+namespace {
+
+// A select whose one column [index1] lists the entries in order.
+QString entriesSql(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return QStringLiteral("select '' as [index1] where 0");
+    QStringList rows;
+    for (const QString& e : entries)
+        rows << QStringLiteral("('") + e + QStringLiteral("')");
+    return QStringLiteral("select column1 as [index1] from (values ") + rows.join(QLatin1Char(','))
+           + QStringLiteral(")");
+}
+
+}  // namespace
+
+void EngineTest::comboListRefillAnnouncesOnlyChanges_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("picked");  // the entry picked before the refill, -1 for typed text
+    const QStringList abc{"Auto", "Bahn", "Flug"};
+    QTest::newRow("same entries") << abc << abc << -1;
+    QTest::newRow("same entries, one picked") << abc << abc << 1;
+    QTest::newRow("one entry differs") << abc << QStringList{"Auto", "Bus", "Flug"} << -1;
+    QTest::newRow("picked entry differs") << abc << QStringList{"Auto", "Bus", "Flug"} << 1;
+    QTest::newRow("more entries") << QStringList{"Auto"} << abc << -1;
+    QTest::newRow("fewer entries, picked one gone") << abc << QStringList{"Auto"} << 2;
+    QTest::newRow("emptied") << abc << QStringList() << -1;
+    QTest::newRow("filled from empty") << QStringList() << abc << -1;
+}
+
+void EngineTest::comboListRefillAnnouncesOnlyChanges()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, picked);
+    RecordSource source(QStringLiteral("DataMainSrch"));
+    source.setDatabaseName(state().databaseFile);
+    BoundComboBox box;
+    box.bindList(&source, QStringLiteral("index1"));
+    source.setRecordSource(entriesSql(before));
+    QVERIFY(!source.refresh().failed());
+    QCOMPARE(box.entries(), before);
+    if (picked >= 0)
+        box.setCurrentIndex(picked);
+    else
+        box.setText(QStringLiteral("Ber"));
+    const QString typed = box.text();
+
+    QAbstractItemModel* model = box.model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    source.setRecordSource(entriesSql(after));
+    QVERIFY(!source.refresh().failed());
+
+    QCOMPARE(box.entries(), after);
+    QCOMPARE(box.text(), typed);
+    QCOMPARE(box.currentIndex(), -1);
+    // Only what changed is announced; the same entries leave the box alone.
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserted.size(), after.size() > before.size() ? 1 : 0);
+    QCOMPARE(removed.size(), after.size() < before.size() ? 1 : 0);
+    const qsizetype common = std::min(before.size(), after.size());
+    QCOMPARE(changed.size(), before.mid(0, common) == after.mid(0, common) ? 0 : 1);
+}
+
 void EngineTest::largeResultOpensWithoutWidgetsPerCell()
 {
     QTemporaryDir dir;
@@ -944,7 +1015,7 @@ void EngineTest::backgroundDecodedOnce()
     const QByteArray fixtureRoot = qgetenv("LUMENO_DRIVE_ROOT");
     qputenv("LUMENO_DRIVE_ROOT", qgetenv("LUMENO_SHIPPED_ROOT"));
     const auto restore = qScopeGuard([&] { qputenv("LUMENO_DRIVE_ROOT", fixtureRoot); });
-    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.png");
+    const QString background = state().programFolder + QStringLiteral("\\graphics\\background.ppm");
     const QPixmap first = Forms::picture(background);
     QVERIFY(!first.isNull());
     // Every screen shares the one decoded copy.

@@ -399,8 +399,12 @@ int main(int argc, char** argv)
         }
         ok = save(TableRenderer::picture(table, t.size), out.filePath(QString::fromLatin1(t.output)), "PNG") && ok;
     }
-    ok = save(drawSplash(), out.filePath(QStringLiteral("splash.png")), "PNG") && ok;
-    ok = save(drawBackground(), out.filePath(QStringLiteral("background.png")), "PNG") && ok;
+    // The splash's image box frames its picture with one pixel on each side:
+    // the picture is stored as large as the inside, as the box would scale it,
+    // so that showing it scales nothing.
+    const QImage splash = drawSplash().scaled(495, 241, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ok = save(splash, out.filePath(QStringLiteral("splash.ppm")), "PPM") && ok;
+    ok = save(drawBackground(), out.filePath(QStringLiteral("background.ppm")), "PPM") && ok;
     ok = save(drawScenario(), out.filePath(QStringLiteral("scenario.png")), "PNG") && ok;
     ok = save(drawBadge(), out.filePath(QStringLiteral("tested2.bmp")), "BMP") && ok;
     return ok ? 0 : 1;

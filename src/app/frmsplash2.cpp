@@ -21,7 +21,7 @@ frmSplash2::frmSplash2()
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.png"))));
+    picture->setPixmap(QPixmap(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm"))));
     picture->setFrameShape(QFrame::Box);
 
     buildControls(this, {

@@ -67,7 +67,7 @@ int check()
     out << "Datenbank: " << databaseFile << " (" << entries.value.text(0, 0) << " Einträge)" << Qt::endl;
     bool complete = true;
     const struct { const char* what; const char* path; bool folder; } parts[] = {
-        {"Bilder", "\\graphics\\background.png", false},
+        {"Bilder", "\\graphics\\background.ppm", false},
         {"Berichtsvorlagen", "\\Reports", true},
     };
     for (const auto& part : parts) {

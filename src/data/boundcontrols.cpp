@@ -11,23 +11,51 @@
 
 void ColumnListModel::showColumn(RecordSource* source, const QString& column)
 {
-    beginResetModel();
-    source_ = source;
-    rows_ = source ? source->rows().rowCount() : 0;
-    column_ = source ? source->fetchedRows().columnIndex(column) : -1;
-    endResetModel();
+    Entries fresh;
+    if (source) {
+        const RowSet& rows = source->rows();
+        const int c = rows.columnIndex(column);
+        fresh.text.reserve(entries_.text.size());
+        fresh.ends.reserve(size_t(rows.rowCount()));
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            fresh.text.append(rows.utf8(r, c));
+            fresh.ends.push_back(fresh.text.size());
+        }
+    }
+    const int before = shown_, after = int(fresh.ends.size());
+    int firstChanged = -1, lastChanged = -1;
+    for (int r = 0; r < std::min(before, after); ++r) {
+        if (entries_.at(r) != fresh.at(r)) {
+            if (firstChanged < 0)
+                firstChanged = r;
+            lastChanged = r;
+        }
+    }
+    if (after < before) {
+        beginRemoveRows(QModelIndex(), after, before - 1);
+        shown_ = after;
+        endRemoveRows();
+    }
+    entries_ = std::move(fresh);
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged), index(lastChanged), {Qt::DisplayRole, Qt::EditRole});
+    if (after > before) {
+        beginInsertRows(QModelIndex(), before, after - 1);
+        shown_ = after;
+        endInsertRows();
+    }
 }
 
 int ColumnListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !source_ ? 0 : rows_;
+    return parent.isValid() ? 0 : shown_;
 }
 
 QVariant ColumnListModel::data(const QModelIndex& index, int role) const
 {
-    if (!source_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= shown_ || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return source_->fetchedRows().text(index.row(), column_);
+    return QString::fromUtf8(entries_.at(index.row()));
 }
 
 BoundComboBox::BoundComboBox(QWidget* parent)
@@ -62,7 +90,12 @@ void BoundComboBox::refill()
 {
     const QString kept = currentText();
     const QSignalBlocker quiet(this);
+    // No entry is current in a refilled list: letting go of one first spares
+    // the box from following it through the refill.
+    if (currentIndex() != -1)
+        setCurrentIndex(-1);
     entries_->showColumn(source_, column_);
+    // A list filled from empty makes its first entry current.
     if (currentIndex() != -1)
         setCurrentIndex(-1);
     if (currentText() != kept)

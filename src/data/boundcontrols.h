@@ -8,10 +8,15 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <vector>
+
 class RecordSource;
 
-// One column of a list source's rows as the entries of a drop-down list:
-// a refill is a reset, not one item object per entry.
+// One column of a list source's rows as the entries of a drop-down list.
+// The entries are kept as the engine gave them and become text only when
+// asked for. A refill announces only what changed: rows removed, rows whose
+// text differs, rows added; a refill with the same entries announces nothing,
+// so the box and its completer are left as they are.
 class ColumnListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -21,9 +26,17 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 private:
-    QPointer<RecordSource> source_;
-    int column_ = -1;
-    int rows_ = 0;
+    struct Entries {
+        QByteArray text;         // every entry's UTF-8, one after the other
+        std::vector<qsizetype> ends;  // where each entry ends in text
+        QByteArrayView at(int row) const
+        {
+            const qsizetype begin = row == 0 ? 0 : ends[size_t(row) - 1];
+            return QByteArrayView(text.constData() + begin, ends[size_t(row)] - begin);
+        }
+    };
+    Entries entries_;
+    int shown_ = 0;  // the entries announced to the views
 };
 
 // A drop-down list whose entries are one column of a list source's rows.

@@ -19,9 +19,16 @@ QString RowSet::text(int row, int column) const
 {
     if (isNull(row, column))
         return QString();
+    return QString::fromUtf8(utf8(row, column));
+}
+
+QByteArrayView RowSet::utf8(int row, int column) const
+{
+    if (isNull(row, column))
+        return QByteArrayView();
     const size_t cell = size_t(row) * columnCount() + column;
     const quint32 begin = cell == 0 ? 0 : endOf(cell - 1);
-    return QString::fromUtf8(text_.constData() + begin, int(endOf(cell) - begin));
+    return QByteArrayView(text_.constData() + begin, qsizetype(endOf(cell) - begin));
 }
 
 QVariant RowSet::value(int row, int column) const

@@ -22,6 +22,8 @@ public:
     bool isNull(int row, int column) const;
     // The cell as text; empty for NULL.
     QString text(int row, int column) const;
+    // The cell as the engine gave it, UTF-8; empty for NULL.
+    QByteArrayView utf8(int row, int column) const;
     // The cell as a value; a null QVariant for NULL.
     QVariant value(int row, int column) const;
 

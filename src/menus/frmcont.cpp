@@ -31,7 +31,7 @@ const frmCont::Category frmCont::categories[8] = {
 
 const WindowSpec frmCont::window = {
     .name = "frmCont", .title = "VALDO'98 - Trelvik's Lumeno", .child = true, .width = 11880, .height = 8310,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 const WindowSpec frmProbm::window = {
     .name = "frmProbm", .title = "Szenario - Trelvik", .width = 9810, .height = 4095,
-    .placement = WindowSpec::At, .left = 1065, .top = 2805, .picture = "\\graphics\\background.png"};
+    .placement = WindowSpec::At, .left = 1065, .top = 2805, .picture = "\\graphics\\background.ppm"};
 
 frmProbm::frmProbm()
     : Form(window)

@@ -17,7 +17,7 @@
 
 const WindowSpec frmsub::window = {
     .name = "frmsub", .title = "", .child = true, .width = 11880, .height = 8310, .backColor = 0x80000005,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

@@ -13,7 +13,7 @@
 const WindowSpec frmArea::window = {
     .name = "frmArea", .title = "Internationale Vorwahlen", .width = 11850, .height = 6645,
     .placement = WindowSpec::At, .left = 120, .top = 990, .backColor = 0x80000000,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

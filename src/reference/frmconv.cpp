@@ -14,7 +14,7 @@
 const WindowSpec frmConv::window = {
     .name = "frmConv", .title = "Umrechnungstabellen", .width = 7845, .height = 1980,
     .placement = WindowSpec::At, .left = 2355, .top = 540, .backColor = 0x8000000B,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 const WindowSpec frmGerem::window = {
     .name = "frmGerem", .title = "Deutsche Botschaften", .width = 6525, .height = 4395,
-    .placement = WindowSpec::At, .left = 2520, .top = 2805, .picture = "\\graphics\\background.png"};
+    .placement = WindowSpec::At, .left = 2520, .top = 2805, .picture = "\\graphics\\background.ppm"};
 
 frmGerem::frmGerem()
     : Form(window)

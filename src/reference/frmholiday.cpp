@@ -9,7 +9,7 @@
 
 const WindowSpec frmHoliday::window = {
     .name = "frmHoliday", .title = "Feiertage", .width = 9810, .height = 8310, .placement = WindowSpec::At,
-    .left = 885, .top = 330, .picture = "\\graphics\\background.png"};
+    .left = 885, .top = 330, .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

@@ -24,7 +24,7 @@ const Caption captions[] = {
 
 const WindowSpec frmMesseg::window = {
     .name = "frmMesseg", .title = "Messegesellschaften", .width = 8475, .height = 4995,
-    .placement = WindowSpec::At, .left = 1500, .top = 1785, .picture = "\\graphics\\background.png"};
+    .placement = WindowSpec::At, .left = 1500, .top = 1785, .picture = "\\graphics\\background.ppm"};
 
 frmMesseg::frmMesseg()
     : Form(window)

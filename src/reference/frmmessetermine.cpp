@@ -25,7 +25,7 @@ constexpr int designedRemarksWidth = 5073;
 
 const WindowSpec frmMessetermine::window = {
     .name = "frmMessetermine", .title = "Messetermine", .width = 11640, .height = 8010,
-    .placement = WindowSpec::At, .left = 120, .top = 615, .picture = "\\graphics\\background.png"};
+    .placement = WindowSpec::At, .left = 120, .top = 615, .picture = "\\graphics\\background.ppm"};
 
 bool frmMessetermine::isAcceptedYear(const QString& text)
 {

@@ -7,7 +7,7 @@
 
 const WindowSpec frmSchool::window = {
     .name = "frmSchool", .title = "Schulferien", .width = 10500, .height = 7500, .placement = WindowSpec::At,
-    .left = 720, .top = 780, .picture = "\\graphics\\background.png"};
+    .left = 720, .top = 780, .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

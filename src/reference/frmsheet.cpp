@@ -8,7 +8,7 @@
 
 const WindowSpec frmSheet::window = {
     .name = "frmSheet", .title = "Internationale Feiertage", .width = 11880, .height = 8055,
-    .placement = WindowSpec::At, .left = 45, .top = 690, .picture = "\\graphics\\background.png"};
+    .placement = WindowSpec::At, .left = 45, .top = 690, .picture = "\\graphics\\background.ppm"};
 
 frmSheet::frmSheet()
     : Form(window)

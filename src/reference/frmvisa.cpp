@@ -26,7 +26,7 @@ const char* const countriesSql = "select * from [Paß_Gesundheit_Visum_Strom] Or
 const WindowSpec frmVisa::window = {
     .name = "frmVisa", .title = "Paß_Gesundheit_Visum_Strom", .width = 9765, .height = 5790,
     .placement = WindowSpec::At, .left = 1485, .top = 2100, .backColor = 0x8000000B,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 QString frmVisa::passportText(const QString& code)
 {

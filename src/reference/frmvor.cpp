@@ -12,7 +12,7 @@
 
 const WindowSpec frmVor::window = {
     .name = "frmVor", .title = "Vorwahlen", .width = 5070, .height = 8070, .placement = WindowSpec::Centred,
-    .picture = "\\graphics\\background.png"};
+    .picture = "\\graphics\\background.ppm"};
 
 namespace {
 

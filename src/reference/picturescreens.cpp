@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const background = "\\graphics\\background.png";
+const char* const background = "\\graphics\\background.ppm";
 const quint32 headingColor = 0x8000000D;
 
 // One picture screen: its window, heading, picture, "Zurück" and note; a

@@ -72,7 +72,7 @@ void setWidth(QWidget* w, int width)
 
 const WindowSpec frmDetails::window = {
     .name = "frmDetails", .title = "Details", .child = true, .width = 10860, .height = 7815,
-    .backColor = 0x80000000, .picture = "\\graphics\\background.png"};
+    .backColor = 0x80000000, .picture = "\\graphics\\background.ppm"};
 
 frmDetails::frmDetails()
     : Form(window)

@@ -23,7 +23,7 @@ struct WindowSpec {
     int left = 0;  // with At
     int top = 0;
     quint32 backColor = Look::noColor;
-    // A file under the program folder, e.g. "\\graphics\\background.png".
+    // A file under the program folder, e.g. "\\graphics\\background.ppm".
     const char* picture = nullptr;
 };
 
