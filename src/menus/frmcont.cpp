@@ -29,7 +29,7 @@ const frmCont::Category frmCont::categories[8] = {
     {"btn_Cont8", "DIENSTLEISTUNGEN", "Computer, Job-Service, Begleitservice, ...", "SV", "Dienstleistungen", 8400, 3120},
 };
 
-const WindowSpec frmCont::window = {
+const WindowDescription frmCont::window = {
     .name = "frmCont", .title = "VALDO'98 - Trelvik's Lumeno", .child = true, .width = 11880, .height = 8310,
     .picture = "\\graphics\\background.ppm"};
 

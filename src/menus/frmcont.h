@@ -14,7 +14,7 @@ class RecordSource;
 class frmCont : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmCont();
 
     void load() override;

@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-const WindowSpec frmProbm::window = {
+const WindowDescription frmProbm::window = {
     .name = "frmProbm", .title = "Szenario - Trelvik", .width = 9810, .height = 4095,
-    .placement = WindowSpec::At, .left = 1065, .top = 2805, .picture = "\\graphics\\background.ppm"};
+    .placement = WindowDescription::At, .left = 1065, .top = 2805, .picture = "\\graphics\\background.ppm"};
 
 frmProbm::frmProbm()
     : Form(window)

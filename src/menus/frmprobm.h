@@ -11,7 +11,7 @@ class RecordSource;
 class frmProbm : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmProbm();
     void load() override;
 

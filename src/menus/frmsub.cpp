@@ -15,7 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-const WindowSpec frmsub::window = {
+const WindowDescription frmsub::window = {
     .name = "frmsub", .title = "", .child = true, .width = 11880, .height = 8310, .backColor = 0x80000005,
     .picture = "\\graphics\\background.ppm"};
 

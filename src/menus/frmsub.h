@@ -11,7 +11,7 @@ class QPushButton;
 class frmsub : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmsub();
 
     // Shows the category menu for a category; a menu still loaded for

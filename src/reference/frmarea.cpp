@@ -10,9 +10,9 @@
 
 #include <QPushButton>
 
-const WindowSpec frmArea::window = {
+const WindowDescription frmArea::window = {
     .name = "frmArea", .title = "Internationale Vorwahlen", .width = 11850, .height = 6645,
-    .placement = WindowSpec::At, .left = 120, .top = 990, .backColor = 0x80000000,
+    .placement = WindowDescription::At, .left = 120, .top = 990, .backColor = 0x80000000,
     .picture = "\\graphics\\background.ppm"};
 
 namespace {

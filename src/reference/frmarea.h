@@ -10,7 +10,7 @@ class RecordSource;
 class frmArea : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmArea();
     void load() override;
 

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const WindowSpec frmConv::window = {
+const WindowDescription frmConv::window = {
     .name = "frmConv", .title = "Umrechnungstabellen", .width = 7845, .height = 1980,
-    .placement = WindowSpec::At, .left = 2355, .top = 540, .backColor = 0x8000000B,
+    .placement = WindowDescription::At, .left = 2355, .top = 540, .backColor = 0x8000000B,
     .picture = "\\graphics\\background.ppm"};
 
 namespace {

@@ -11,7 +11,7 @@ class QPushButton;
 class frmConv : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmConv();
 
     // Shows the converter for the type code of the shared state; a

@@ -7,9 +7,9 @@
 
 #include <QLabel>
 
-const WindowSpec frmGerem::window = {
+const WindowDescription frmGerem::window = {
     .name = "frmGerem", .title = "Deutsche Botschaften", .width = 6525, .height = 4395,
-    .placement = WindowSpec::At, .left = 2520, .top = 2805, .picture = "\\graphics\\background.ppm"};
+    .placement = WindowDescription::At, .left = 2520, .top = 2805, .picture = "\\graphics\\background.ppm"};
 
 frmGerem::frmGerem()
     : Form(window)

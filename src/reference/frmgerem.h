@@ -10,7 +10,7 @@ class RecordSource;
 class frmGerem : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmGerem();
 
     void load() override;

@@ -7,8 +7,8 @@
 
 #include <QLabel>
 
-const WindowSpec frmHoliday::window = {
-    .name = "frmHoliday", .title = "Feiertage", .width = 9810, .height = 8310, .placement = WindowSpec::At,
+const WindowDescription frmHoliday::window = {
+    .name = "frmHoliday", .title = "Feiertage", .width = 9810, .height = 8310, .placement = WindowDescription::At,
     .left = 885, .top = 330, .picture = "\\graphics\\background.ppm"};
 
 namespace {

@@ -9,7 +9,7 @@ class RecordSource;
 class frmHoliday : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmHoliday();
     void load() override;
 

@@ -22,9 +22,9 @@ const Caption captions[] = {
 
 }  // namespace
 
-const WindowSpec frmMesseg::window = {
+const WindowDescription frmMesseg::window = {
     .name = "frmMesseg", .title = "Messegesellschaften", .width = 8475, .height = 4995,
-    .placement = WindowSpec::At, .left = 1500, .top = 1785, .picture = "\\graphics\\background.ppm"};
+    .placement = WindowDescription::At, .left = 1500, .top = 1785, .picture = "\\graphics\\background.ppm"};
 
 frmMesseg::frmMesseg()
     : Form(window)

@@ -10,7 +10,7 @@ class RecordSource;
 class frmMesseg : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmMesseg();
 
     void load() override;

@@ -23,9 +23,9 @@ constexpr int designedRemarksWidth = 5073;
 
 }  // namespace
 
-const WindowSpec frmMessetermine::window = {
+const WindowDescription frmMessetermine::window = {
     .name = "frmMessetermine", .title = "Messetermine", .width = 11640, .height = 8010,
-    .placement = WindowSpec::At, .left = 120, .top = 615, .picture = "\\graphics\\background.ppm"};
+    .placement = WindowDescription::At, .left = 120, .top = 615, .picture = "\\graphics\\background.ppm"};
 
 bool frmMessetermine::isAcceptedYear(const QString& text)
 {

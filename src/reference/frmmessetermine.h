@@ -11,7 +11,7 @@ class RecordSource;
 class frmMessetermine : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmMessetermine();
 
     void load() override;

@@ -5,8 +5,8 @@
 #include "data/recordsource.h"
 #include "data/screentable.h"
 
-const WindowSpec frmSchool::window = {
-    .name = "frmSchool", .title = "Schulferien", .width = 10500, .height = 7500, .placement = WindowSpec::At,
+const WindowDescription frmSchool::window = {
+    .name = "frmSchool", .title = "Schulferien", .width = 10500, .height = 7500, .placement = WindowDescription::At,
     .left = 720, .top = 780, .picture = "\\graphics\\background.ppm"};
 
 namespace {

@@ -10,7 +10,7 @@ class RecordSource;
 class frmSchool : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmSchool();
     void load() override;
 

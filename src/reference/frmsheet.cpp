@@ -6,9 +6,9 @@
 #include "data/recordview.h"
 #include "data/screentable.h"
 
-const WindowSpec frmSheet::window = {
+const WindowDescription frmSheet::window = {
     .name = "frmSheet", .title = "Internationale Feiertage", .width = 11880, .height = 8055,
-    .placement = WindowSpec::At, .left = 45, .top = 690, .picture = "\\graphics\\background.ppm"};
+    .placement = WindowDescription::At, .left = 45, .top = 690, .picture = "\\graphics\\background.ppm"};
 
 frmSheet::frmSheet()
     : Form(window)

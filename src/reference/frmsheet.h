@@ -9,7 +9,7 @@ class RecordSource;
 class frmSheet : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmSheet();
     void load() override;
 

@@ -23,9 +23,9 @@ const char* const countriesSql = "select * from [Paß_Gesundheit_Visum_Strom] Or
 
 }  // namespace
 
-const WindowSpec frmVisa::window = {
+const WindowDescription frmVisa::window = {
     .name = "frmVisa", .title = "Paß_Gesundheit_Visum_Strom", .width = 9765, .height = 5790,
-    .placement = WindowSpec::At, .left = 1485, .top = 2100, .backColor = 0x8000000B,
+    .placement = WindowDescription::At, .left = 1485, .top = 2100, .backColor = 0x8000000B,
     .picture = "\\graphics\\background.ppm"};
 
 QString frmVisa::passportText(const QString& code)

@@ -14,7 +14,7 @@ class RecordSource;
 class frmVisa : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmVisa();
 
     void load() override;

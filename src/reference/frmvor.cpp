@@ -10,8 +10,8 @@
 
 #include <QLabel>
 
-const WindowSpec frmVor::window = {
-    .name = "frmVor", .title = "Vorwahlen", .width = 5070, .height = 8070, .placement = WindowSpec::Centred,
+const WindowDescription frmVor::window = {
+    .name = "frmVor", .title = "Vorwahlen", .width = 5070, .height = 8070, .placement = WindowDescription::Centred,
     .picture = "\\graphics\\background.ppm"};
 
 namespace {

@@ -11,7 +11,7 @@ class RecordSource;
 class frmVor : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmVor();
 
     // Shows the codes in the direction the shared type code asks for; a

@@ -12,7 +12,7 @@ const quint32 headingColor = 0x8000000D;
 // One picture screen: its window, heading, picture, "Zurück" and note; a
 // control without a name is not on the screen.
 struct PictureScreenRow {
-    WindowSpec window;
+    WindowDescription window;
     ControlRow heading;
     ControlRow picture;
     ControlRow close;
@@ -21,7 +21,7 @@ struct PictureScreenRow {
 
 const PictureScreenRow pictureScreens[] = {
     {.window = {.name = "frmCurr", .title = "Umrechnungskurse", .width = 11880, .height = 8535,
-                .placement = WindowSpec::At, .left = 45, .top = 330, .picture = background},
+                .placement = WindowDescription::At, .left = 45, .top = 330, .picture = background},
      .heading = {.kind = Control::Label, .name = "Label2", .at = {120, 120, 11655, 495}, .text = "Umrechnungskurse",
                  .font = {.points = 18, .bold = true}, .foreColor = headingColor, .align = Qt::AlignHCenter},
      .picture = {.kind = Control::Picture, .name = "Image1", .at = {0, 720, 11925, 6480},
@@ -32,7 +32,7 @@ const PictureScreenRow pictureScreens[] = {
                       "Ende August 1997. Diese Kurse unterliegen ständigen Schwankungen und sind daher nicht "
                       "verbindlich. Sie sollen vielmehr nur Anhaltspunkte für den ungefähren Kurs darstellen."}},
     {.window = {.name = "frmDialCost", .title = "Telefongebühren Deutsche Telekom", .width = 9495, .height = 7125,
-                .placement = WindowSpec::At, .left = 1425, .top = 1350, .picture = background},
+                .placement = WindowDescription::At, .left = 1425, .top = 1350, .picture = background},
      .heading = {.kind = Control::Label, .name = "Label1", .at = {120, 120, 9135, 495},
                  .text = "Telefongebühren Deutsche Telekom", .font = {.points = 18, .bold = true},
                  .foreColor = headingColor, .align = Qt::AlignHCenter},
@@ -41,13 +41,13 @@ const PictureScreenRow pictureScreens[] = {
      .close = {.kind = Control::BackButton, .name = "Command1", .at = {3960, 6600, 1455, 375}, .text = "Zurück"},
      .note = {.kind = Control::Label, .name = nullptr, .at = {}}},
     {.window = {.name = "frmCloth", .title = "Kleidung", .width = 7905, .height = 8595,
-                .placement = WindowSpec::Centred, .picture = background},
+                .placement = WindowDescription::Centred, .picture = background},
      .heading = {.kind = Control::Label, .name = nullptr, .at = {}},
      .picture = {.kind = Control::Picture, .name = "Image1", .at = {480, 240, 6975, 7410},
                  .text = "\\graphics\\kleidung.png"},
      .close = {.kind = Control::BackButton, .name = "Command1", .at = {3262, 7920, 1455, 495}, .text = "Zurück"},
      .note = {.kind = Control::Label, .name = nullptr, .at = {}}},
-    {.window = {.name = "frmShoes", .title = "Schuhe", .width = 10980, .height = 7005, .placement = WindowSpec::At,
+    {.window = {.name = "frmShoes", .title = "Schuhe", .width = 10980, .height = 7005, .placement = WindowDescription::At,
                 .left = 630, .top = 915, .picture = background},
      .heading = {.kind = Control::Label, .name = "Schuhe", .at = {3360, 120, 3135, 375}, .text = "Schuhe",
                  .font = {.points = 13.5, .bold = true}, .foreColor = headingColor, .align = Qt::AlignHCenter},

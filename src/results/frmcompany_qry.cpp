@@ -54,9 +54,9 @@ QString frmCompany_qry::costLine(const QString& dialCode)
     return charges.value(dialCode);
 }
 
-const WindowSpec frmCompany_qry::window = {
+const WindowDescription frmCompany_qry::window = {
     .name = "frmCompany_qry", .title = "Weitergehende Informationen", .width = 10665, .height = 7710,
-    .placement = WindowSpec::At, .left = 555, .top = 915, .backColor = 0x80000004,
+    .placement = WindowDescription::At, .left = 555, .top = 915, .backColor = 0x80000004,
     .picture = "\\graphics\\background.ppm"};
 
 frmCompany_qry::frmCompany_qry()

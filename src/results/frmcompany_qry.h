@@ -15,7 +15,7 @@ class RecordSource;
 class frmCompany_qry : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmCompany_qry();
 
     void load() override;

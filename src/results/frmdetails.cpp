@@ -70,7 +70,7 @@ void setWidth(QWidget* w, int width)
 
 }  // namespace
 
-const WindowSpec frmDetails::window = {
+const WindowDescription frmDetails::window = {
     .name = "frmDetails", .title = "Details", .child = true, .width = 10860, .height = 7815,
     .backColor = 0x80000000, .picture = "\\graphics\\background.ppm"};
 

@@ -12,7 +12,7 @@ class RecordSource;
 class frmDetails : public Form {
     Q_OBJECT
 public:
-    static const WindowSpec window;
+    static const WindowDescription window;
     frmDetails();
 
     // Shows the results screen: loads it with the list the shared state

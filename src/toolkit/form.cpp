@@ -49,17 +49,17 @@ Form::Form(const QString& name, Kind kind, int widthTwips, int heightTwips)
     }
 }
 
-Form::Form(const WindowSpec& spec)
-    : Form(QString::fromLatin1(spec.name), spec.child ? Kind::Child : Kind::Window, spec.width, spec.height)
+Form::Form(const WindowDescription& description)
+    : Form(QString::fromLatin1(description.name), description.child ? Kind::Child : Kind::Window, description.width, description.height)
 {
-    setWindowTitle(QString::fromUtf8(spec.title));
-    if (spec.backColor != Look::noColor)
-        Look::setBackColor(this, spec.backColor);
-    if (spec.picture)
-        setBackgroundPicture(state().programFolder + QString::fromLatin1(spec.picture));
-    if (spec.placement == WindowSpec::At)
-        placeAt(spec.left, spec.top);
-    else if (spec.placement == WindowSpec::Centred)
+    setWindowTitle(QString::fromUtf8(description.title));
+    if (description.backColor != Look::noColor)
+        Look::setBackColor(this, description.backColor);
+    if (description.picture)
+        setBackgroundPicture(state().programFolder + QString::fromLatin1(description.picture));
+    if (description.placement == WindowDescription::At)
+        placeAt(description.left, description.top);
+    else if (description.placement == WindowDescription::Centred)
         centre();
 }
 

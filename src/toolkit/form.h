@@ -12,7 +12,7 @@ class QMdiSubWindow;
 // How a screen's window looks: its name (the class name), title, size in
 // twips (the design size of a child, the client area of a window), where a
 // window opens, its colour and background picture.
-struct WindowSpec {
+struct WindowDescription {
     enum Placement { SystemPlaced, At, Centred };
     const char* name;
     const char* title = "";
@@ -38,7 +38,7 @@ public:
     // name: the screen's class name (its objectName); size: the design size
     // (a child) or the client area (a window), in twips.
     Form(const QString& name, Kind kind, int widthTwips, int heightTwips);
-    explicit Form(const WindowSpec& spec);
+    explicit Form(const WindowDescription& description);
 
     Kind kind() const { return kind_; }
 
