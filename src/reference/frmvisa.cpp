@@ -206,12 +206,10 @@ void frmVisa::lookUpCountry()
 
 void frmVisa::listEmbassies()
 {
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     const QString country = cmbLand_->text();
-    if (country.isEmpty()) {
-        MousePointer::set(MousePointer::Default);
+    if (country.isEmpty())
         return;
-    }
     SharedState& s = state();
     s.openedFrom = CallerTag::visaScreen;
     s.subjectCaption = QStringLiteral("Embassy");
@@ -223,7 +221,6 @@ void frmVisa::listEmbassies()
     Navigation::to().discardResultList();
     Navigation::to().showResultList();
     s.openedFrom = CallerTag::embassyList;
-    MousePointer::set(MousePointer::Default);
 }
 
 void frmVisa::listVisaServices()

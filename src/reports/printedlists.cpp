@@ -147,7 +147,7 @@ void printTelephoneList(const QString& boxTitle)
     SharedState& s = state();
     ReportEngine report = engine();
     report.setReportFileName(s.programFolder + QStringLiteral("\\Reports\\mail.rpt"));
-    MousePointer::set(MousePointer::Hourglass);
+    const HourglassGuard hourglass;
     report.setSelectionFormula(s.reportSelection);
     report.setFormula(0, QStringLiteral("Company = {Company_qry.Company}"));
     report.setFormula(1, QStringLiteral("Phone = {Company_qry.CityDialCode} + ' ' + {Company_qry.Phoneno}"));
@@ -161,7 +161,6 @@ void printTelephoneList(const QString& boxTitle)
     // A list that could not be printed keeps its entries for another try.
     if (tellOutcome(error, boxTitle))
         s.reportSelection.clear();
-    MousePointer::set(MousePointer::Default);
 }
 
 void printDialingCodes(const QString& reportFile)
