@@ -14,12 +14,15 @@
 #include "data/recordsource.h"
 #include "data/recordview.h"
 #include "toolkit/form.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/pointer.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -143,6 +146,10 @@ private slots:
     void scrollingReachesTheLastRow();
     void databaseFileIsNeverWritten();
     void backgroundDecodedOnce();
+    void pictureFiles_data();
+    void pictureFiles();
+    void pictureScaling_data();
+    void pictureScaling();
 
 private:
     ScriptedPresenter* boxes = nullptr;
@@ -1016,11 +1023,88 @@ void EngineTest::backgroundDecodedOnce()
     qputenv("LUMENO_DRIVE_ROOT", qgetenv("LUMENO_SHIPPED_ROOT"));
     const auto restore = qScopeGuard([&] { qputenv("LUMENO_DRIVE_ROOT", fixtureRoot); });
     const QString background = state().programFolder + QStringLiteral("\\graphics\\background.ppm");
-    const QPixmap first = Forms::picture(background);
+    const QImage first = Forms::picture(background);
     QVERIFY(!first.isNull());
     // Every screen shares the one decoded copy.
     QCOMPARE(Forms::picture(background).cacheKey(), first.cacheKey());
     QVERIFY(Forms::picture(state().programFolder + QStringLiteral("\\graphics\\none.png")).isNull());
+}
+
+void EngineTest::pictureFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    const QByteArray samples("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xa0\xb0\xc0\xd0\xe0\xf0\x01\x02\x03", 18);
+    QTest::newRow("binary pixmap") << QByteArray("P6\n3 2\n255\n") + samples << true;
+    QTest::newRow("comment and blanks in the head") << QByteArray("P6 # drawn by hand\n 3\t2\n255 ") + samples << true;
+    QTest::newRow("samples missing") << QByteArray("P6\n3 2\n255\n") + samples.left(17) << false;
+    QTest::newRow("no samples") << QByteArray("P6\n3 2\n255\n") << false;
+    QTest::newRow("not a picture") << QByteArray("P6 is what this text is about") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QImage png(3, 2, QImage::Format_RGB32);
+    png.fill(QColor(10, 200, 30));
+    png.setPixel(1, 1, qRgb(250, 0, 5));
+    QByteArray pngBytes;
+    QBuffer buffer(&pngBytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    QTest::newRow("other formats") << pngBytes << true;
+}
+
+// A picture file reads as Qt's own readers read it, and a broken one reads as
+// no picture at all.
+void EngineTest::pictureFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+    const QImage picture = PictureFile::read(file);
+    QCOMPARE(!picture.isNull(), readable);
+    if (readable) {
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), expected);
+    }
+    QVERIFY(PictureFile::read(dir.filePath(QStringLiteral("none"))).isNull());
+}
+
+void EngineTest::pictureScaling_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("rows");  // the source pixel each target pixel shows, a letter each
+    QTest::newRow("own size") << QSize(2, 2) << QStringList{"ab", "cd"};
+    QTest::newRow("twice") << QSize(4, 4) << QStringList{"aabb", "aabb", "ccdd", "ccdd"};
+    QTest::newRow("wider") << QSize(3, 2) << QStringList{"abb", "cdd"};
+    QTest::newRow("one pixel") << QSize(1, 1) << QStringList{"d"};
+    QTest::newRow("empty") << QSize(0, 3) << QStringList{};
+}
+
+// Each target pixel shows the source pixel under its centre.
+void EngineTest::pictureScaling()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, rows);
+    const QHash<QChar, QRgb> colours = {{u'a', qRgb(255, 0, 0)}, {u'b', qRgb(0, 255, 0)},
+                                        {u'c', qRgb(0, 0, 255)}, {u'd', qRgb(9, 9, 9)}};
+    QImage source(2, 2, QImage::Format_RGB888);
+    source.setPixel(0, 0, colours[u'a']);
+    source.setPixel(1, 0, colours[u'b']);
+    source.setPixel(0, 1, colours[u'c']);
+    source.setPixel(1, 1, colours[u'd']);
+    const QImage scaled = PictureFile::scaled(source, size);
+    if (rows.isEmpty()) {
+        QVERIFY(scaled.isNull());
+        return;
+    }
+    QCOMPARE(scaled.size(), size);
+    QCOMPARE(scaled.format(), QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(scaled.pixel(x, y), colours[rows[y][x]]);
 }
 
 QTEST_MAIN(EngineTest)

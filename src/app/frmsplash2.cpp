@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "base/state.h"
 #include "data/screentable.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -21,8 +22,10 @@ frmSplash2::frmSplash2()
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm"))));
     picture->setFrameShape(QFrame::Box);
+    const QImage splash =
+        PictureFile::read(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm")));
+    picture->setPixmap(QPixmap::fromImage(PictureFile::scaled(splash, picture->contentsRect().size())));
 
     buildControls(this, {
         {.kind = Control::Label, .name = "Label2", .at = {1200, 1920, 6855, 495},

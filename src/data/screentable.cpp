@@ -9,6 +9,7 @@
 #include "toolkit/button.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/form.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/pointer.h"
 #include "toolkit/typedtextvalidator.h"
 #include "toolkit/twips.h"
@@ -108,7 +109,7 @@ QWidget* create(QWidget* screen, const ControlRow& row, RecordSource* source)
         auto* l = new QLabel;
         l->setScaledContents(true);
         if (row.text)
-            l->setPixmap(QPixmap(Paths::resolve(state().programFolder + text(row.text))));
+            l->setPixmap(QPixmap::fromImage(PictureFile::read(Paths::resolve(state().programFolder + text(row.text)))));
         return l;
     }
     case Control::Strip:

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/state.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -81,7 +82,7 @@ void Form::centre()
 void Form::setBackgroundPicture(const QString& composedPath)
 {
     background_ = Forms::picture(composedPath);
-    scaledBackground_ = QPixmap();
+    scaledBackground_ = QImage();
     update();
 }
 
@@ -93,9 +94,9 @@ void Form::paintEvent(QPaintEvent* event)
     }
     // Scaled once per size, then only the exposed part is drawn.
     if (scaledBackground_.size() != size())
-        scaledBackground_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaledBackground_ = PictureFile::scaled(background_, size());
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), scaledBackground_, event->rect());
+    painter.drawImage(event->rect(), scaledBackground_, event->rect());
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -109,13 +110,13 @@ void Form::closeEvent(QCloseEvent* event)
 
 namespace Forms {
 
-QPixmap picture(const QString& composedPath)
+QImage picture(const QString& composedPath)
 {
-    static QHash<QString, QPixmap> decoded;
+    static QHash<QString, QImage> decoded;
     const QString file = Paths::resolve(composedPath);
     auto it = decoded.find(file);
     if (it == decoded.end())
-        it = decoded.insert(file, QPixmap(file));
+        it = decoded.insert(file, PictureFile::read(file));
     return *it;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "toolkit/look.h"
@@ -69,8 +69,8 @@ private:
     friend class FormsAccess;
     Kind kind_;
     QSize designSize_;
-    QPixmap background_;
-    QPixmap scaledBackground_;  // background_ at the screen's size
+    QImage background_;
+    QImage scaledBackground_;  // background_ at the screen's size
     QMdiSubWindow* subWindow_ = nullptr;
     bool unloading_ = false;
 };
@@ -80,7 +80,7 @@ namespace Forms {
 
 // A picture file of the program folder, read and decoded once per run: the
 // screens share one copy.
-QPixmap picture(const QString& composedPath);
+QImage picture(const QString& composedPath);
 
 void setMdiArea(QMdiArea* area);
 QMdiArea* mdiArea();
