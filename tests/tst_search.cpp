@@ -59,6 +59,8 @@ private slots:
     void clearKeepsTheLists();
     void clickOnTextFieldNarrows_data();
     void clickOnTextFieldNarrows();
+    void typingKeepsWhatWasTyped_data();
+    void typingKeepsWhatWasTyped();
     void cityWildcards_data();
     void cityWildcards();
     void typedTextIsCleaned_data();
@@ -281,6 +283,36 @@ void SearchTest::clickOnTextFieldNarrows()
     QTest::mouseClick(target->lineEdit(), Qt::LeftButton);
     QVERIFY(!menu->findChild<RecordSource*>(source)->recordSource().isEmpty());
     QCOMPARE(target->entries(), entries);
+}
+
+void SearchTest::typingKeepsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("city, the start of two") << "cmbLastSrch" << "Ber" << "  ([cityname] like 'Ber*')" << 29;
+    QTest::newRow("city, the start of one") << "cmbLastSrch" << "Ham" << "  ([cityname] like 'Ham*')" << 2;
+    QTest::newRow("first term, a part") << "cmbMainSrch" << "Au" << " ([index1] = 'Au'  )" << 0;
+}
+
+// What the user types is what is searched: the box completes nothing from
+// its list ("Ber" stays a beginning, it does not become "Berlin").
+void SearchTest::typingKeepsWhatWasTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    BoundComboBox* target = box(menu, name);
+    clickBox(target);
+    QVERIFY(!target->entries().isEmpty());
+    QTest::keyClicks(target->lineEdit(), typed);
+    QCOMPARE(target->text(), typed);
+    TestSupport::click(menu, QStringLiteral("btnStartSrch"));
+    QVERIFY(boxes->shown.isEmpty());
+    QCOMPARE(state().searchFilter, filter);
+    QCOMPARE(Forms::instance<frmDetails>()->findChild<RecordSource*>(QStringLiteral("EmergencyData"))->rowCount(), rows);
 }
 
 void SearchTest::cityWildcards_data()

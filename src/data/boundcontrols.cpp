@@ -1,10 +1,10 @@
 #include "data/boundcontrols.h"
 
 #include "data/recordsource.h"
-#include "toolkit/look.h"
 #include "toolkit/twips.h"
 #include "toolkit/typedtextvalidator.h"
 
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,8 +62,15 @@ BoundComboBox::BoundComboBox(QWidget* parent)
     : QComboBox(parent), entries_(new ColumnListModel(this))
 {
     setModel(entries_);
-    setFont(Look::defaultFont());
-    setEditable(true);
+    // Editable, with a text field that completes nothing: what is typed is
+    // what is searched ("Ber" must not turn into "Berlin"). A field that
+    // brings a completer of its own keeps the box from making one over its
+    // entries.
+    auto* field = new QLineEdit(this);
+    auto* noCompletion = new QCompleter(field);
+    noCompletion->setCompletionMode(QCompleter::InlineCompletion);
+    field->setCompleter(noCompletion);
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     TypedTextValidator::attach(this);
