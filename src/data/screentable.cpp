@@ -142,8 +142,13 @@ ScreenControls buildControls(QWidget* screen, std::span<const ControlRow> rows)
         w->setObjectName(name);
         if (row.kind != Control::Line)
             w->setGeometry(Twips::rect(row.at.left, row.at.top, row.at.width, row.at.height));
-        if (row.kind != Control::Line && row.kind != Control::Picture)
-            w->setFont(Look::font(row.font));
+        if (row.kind != Control::Line && row.kind != Control::Picture) {
+            // A font the control has from its screen stays inherited: setting
+            // it again would travel through every part of the control.
+            const QFont font = Look::font(row.font);
+            if (w->font() != font)
+                w->setFont(font);
+        }
         if (row.foreColor != Look::noColor)
             Look::setForeColor(w, row.foreColor);
         if (row.backColor != Look::noColor)
