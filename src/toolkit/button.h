@@ -2,6 +2,9 @@
 
 #include <QPushButton>
 
+class QPainter;
+class QStyleOptionButton;
+
 // A command button whose caption wraps onto more lines at word boundaries
 // when it is wider than the button, as classic command buttons do. A word
 // wider than the button is drawn in a slightly smaller size, not cut off.
@@ -20,4 +23,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 private:
     QRect captionRect() const;
+    void paintFace(QPainter& painter, const QStyleOptionButton& option) const;
 };
