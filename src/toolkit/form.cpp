@@ -163,7 +163,6 @@ void loadAndShow(Form* form)
 void show(Form* form)
 {
     if (QMdiSubWindow* sub = form->subWindow()) {
-        // Showing a child shows the frame that holds it.
         // Showing a child shows the frame that holds it, in front of the
         // separate windows.
         QWidget* frame = area ? area->window() : nullptr;

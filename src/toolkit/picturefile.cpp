@@ -61,19 +61,19 @@ QImage read(const QString& file)
     PixmapHeader header;
     if (!readHeader(f.peek(64), &header))
         return QImageReader(&f).read();
-    QImage picture(header.width, header.height, QImage::Format_RGB888);
     const qint64 lineBytes = qint64(header.width) * 3;
-    if (picture.isNull() || f.size() - header.samplesAt < lineBytes * header.height || !f.seek(header.samplesAt))
+    const qint64 samplesBytes = lineBytes * header.height;
+    if (f.size() - header.samplesAt < samplesBytes)
         return {};
-    if (picture.bytesPerLine() == lineBytes) {
-        if (f.read(reinterpret_cast<char*>(picture.bits()), lineBytes * header.height) != lineBytes * header.height)
-            return {};
-    } else {
-        for (int y = 0; y < header.height; ++y)
-            if (f.read(reinterpret_cast<char*>(picture.scanLine(y)), lineBytes) != lineBytes)
-                return {};
-    }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    // The samples are converted straight from the mapped file: no copy of
+    // them is made first.
+    const uchar* mapped = f.map(header.samplesAt, samplesBytes);
+    if (!mapped)
+        return {};
+    const QImage samples(mapped, header.width, header.height, qsizetype(lineBytes), QImage::Format_RGB888);
+    QImage picture = samples.convertToFormat(QImage::Format_RGB32);
+    f.unmap(const_cast<uchar*>(mapped));
+    return picture;
 }
 
 QImage scaled(const QImage& picture, QSize size)
@@ -85,26 +85,29 @@ QImage scaled(const QImage& picture, QSize size)
     if (source.size() == size)
         return source;
     // Each target pixel takes the source pixel under its centre.
-    std::vector<qsizetype> column(size_t(size.width()));
-    for (int x = 0; x < size.width(); ++x)
-        column[size_t(x)] = (qint64(2 * x + 1) * source.width()) / (2 * qint64(size.width()));
+    const int width = size.width();
+    std::vector<int> column(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        column[size_t(x)] = int((qint64(2 * x + 1) * source.width()) / (2 * qint64(width)));
     QImage target(size, QImage::Format_RGB32);
     if (target.isNull())
         return {};
     uchar* const bits = target.bits();
     const qsizetype lineBytes = target.bytesPerLine();
+    const int* const columns = column.data();
     int previousRow = -1;
     for (int y = 0; y < size.height(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(bits + y * lineBytes);
+        auto* const to = reinterpret_cast<QRgb*>(bits + y * lineBytes);
         const int sourceRow = int((qint64(2 * y + 1) * source.height()) / (2 * qint64(size.height())));
         if (sourceRow == previousRow) {
             std::memcpy(to, bits + (y - 1) * lineBytes, size_t(lineBytes));
             continue;
         }
         previousRow = sourceRow;
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow));
-        for (int x = 0; x < size.width(); ++x)
-            to[x] = from[column[size_t(x)]];
+        const auto* const from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow));
+#pragma GCC unroll 4
+        for (int x = 0; x < width; ++x)
+            to[x] = from[columns[x]];
     }
     return target;
 }
