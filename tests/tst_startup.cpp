@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
     void windowGeometryStaysOnTheScreen_data();
     void windowGeometryStaysOnTheScreen();
     void splashLabels();
+    void splashIsPaintedBeforeTheCount();
     void menuBarFollowsTheActiveScreen();
     void reportWithNothingCollected();
 
@@ -231,6 +233,36 @@ void StartupTest::splashLabels()
         QCOMPARE(label->geometry(), l.place);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), l.name);
     }
+}
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    QHash<QString, int> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++painted[watched->objectName()];
+        return false;
+    }
+};
+
+}  // namespace
+
+// The start-up counts right after showing the splash and handles no window
+// events meanwhile: the splash must be on the screen, painted, by then.
+void StartupTest::splashIsPaintedBeforeTheCount()
+{
+    frmSplash2 splash;
+    PaintCounter counter;
+    for (QLabel* label : splash.findChildren<QLabel*>())
+        label->installEventFilter(&counter);
+    splash.showAndPaint();
+    QVERIFY(splash.windowHandle() && splash.windowHandle()->isExposed());
+    for (const char* name : {"Image1", "Label1", "Label2", "Label4"})
+        QVERIFY2(counter.painted.value(QString::fromLatin1(name)) >= 1, name);
 }
 
 void StartupTest::menuBarFollowsTheActiveScreen()

@@ -7,9 +7,12 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 frmSplash2::frmSplash2()
 {
@@ -21,8 +24,8 @@ frmSplash2::frmSplash2()
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
-    picture->setScaledContents(true);
     picture->setFrameShape(QFrame::Box);
+    // Drawn at the size of the inside of its box, as the picture fills it.
     const QImage splash =
         PictureFile::read(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm")));
     picture->setPixmap(QPixmap::fromImage(PictureFile::scaled(splash, picture->contentsRect().size())));
@@ -45,7 +48,16 @@ void frmSplash2::showAndPaint()
         move(frame.topLeft());
     }
     show();
-    // Paint at once; no input is handled while the program starts.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    repaint();
+    // On a desktop the window reaches the screen once the window manager has
+    // mapped it, and it is painted as it is exposed. Window events run until
+    // then, for at most a second; no input is handled while the program
+    // starts.
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!windowHandle() || windowHandle()->isExposed() || waiting.hasExpired(1000))
+            break;
+        QThread::msleep(1);
+    }
 }
