@@ -17,6 +17,7 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,11 @@ void MenusTest::categoryButtons()
     QVERIFY(Forms::isLoaded<frmsub>());
     QVERIFY(Forms::instance<frmsub>()->isVisible());
     QVERIFY(!menu->isVisible());
+    // Maximised: the category menu fills the main window's area.
+    const QMdiSubWindow* frame = Forms::instance<frmsub>()->subWindow();
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->geometry(), Forms::mdiArea()->viewport()->rect());
+    QCOMPARE(Forms::instance<frmsub>()->geometry(), frame->contentsRect());
     for (const char* box : {"cmbMainSrch", "cmbSecondSrch", "cmbLastSrch"})
         QCOMPARE(menu->findChild<BoundComboBox*>(QString::fromLatin1(box))->text(), QString());
 }

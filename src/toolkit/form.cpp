@@ -146,12 +146,15 @@ void loadAndShow(Form* form)
 {
     loaded.insert(form->objectName(), form);
     if (form->kind() == Form::Kind::Child && area) {
+        // The frame is added to the area before it holds the screen and has
+        // its title: the area lays out an untitled frame cheaply, where a
+        // titled one measures its title again and again.
         auto* sub = new QMdiSubWindow;
-        sub->setWidget(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        area->addSubWindow(sub);
+        sub->setWidget(form);
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-        area->addSubWindow(sub);
         FormsAccess::setSubWindow(form, sub);
     }
     form->load();
