@@ -6,8 +6,9 @@
 // engine the screens use (a record source with its grid or drop-down list
 // bound), and as raw SQLite stepping the same select on the same file with
 // the program's collation and like() registered. Start-up is timed against
-// a bare Qt program with an MDI area and 30 buttons, each in a process of
-// its own; the memory of the list of every entry against the idle program.
+// a bare Qt program with an MDI area and 30 buttons, started in turn with
+// the program, each in a process of its own; the memory of the list of every
+// entry against the idle program.
 
 #include "app/application.h"
 #include "app/module1.h"
@@ -37,8 +38,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -351,9 +356,26 @@ QProcessEnvironment childEnvironment()
     return env;
 }
 
-// Runs this program in a child mode; the time until its first line and that line.
-double runChild(const QString& mode, QByteArray* line)
+// The processor time of the children waited for so far, in seconds.
+double childrenCpuSeconds()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct ChildRun {
+    double wallSeconds = 0;  // until its first line
+    double cpuSeconds = 0;   // its processor time, start to end
+    QByteArray line;
+};
+
+// Runs this program in a child mode.
+ChildRun runChild(const QString& mode)
+{
+    ChildRun run;
+    const double cpuBefore = childrenCpuSeconds();
     QProcess child;
     child.setProcessEnvironment(childEnvironment());
     QElapsedTimer timer;
@@ -361,27 +383,57 @@ double runChild(const QString& mode, QByteArray* line)
     child.start(self, {QStringLiteral("--root"), root, QStringLiteral("--child"), mode});
     while (!child.canReadLine() && child.waitForReadyRead(60000))
         ;
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    *line = child.readLine().trimmed();
+    run.wallSeconds = double(timer.nsecsElapsed()) / 1e9;
+    run.line = child.readLine().trimmed();
     child.waitForFinished(60000);
-    return seconds;
+    run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    return run;
 }
 
-void startup(benchmark::State& state, QString mode)
+double median(std::vector<double> values)
 {
-    QByteArray line;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The program and the bare Qt program start in turn, each in a process of
+// its own, so that the machine's other work weighs on both alike: the
+// medians of their times until the main menu (or the bare window) is
+// painted, by the clock and in processor time.
+void startup(benchmark::State& state)
+{
+    const int pairs = 15;
+    std::vector<double> programWall, bareWall, programCpu, bareCpu;
     for (auto _ : state) {
-        state.SetIterationTime(runChild(mode, &line));
-        if (line != "painted")
-            state.SkipWithError("the child did not paint");
+        for (int i = 0; i < pairs; ++i) {
+            const bool programFirst = i % 2 == 0;
+            const ChildRun first = runChild(programFirst ? QStringLiteral("program") : QStringLiteral("bare"));
+            const ChildRun second = runChild(programFirst ? QStringLiteral("bare") : QStringLiteral("program"));
+            const ChildRun& program = programFirst ? first : second;
+            const ChildRun& bare = programFirst ? second : first;
+            if (program.line != "painted" || bare.line != "painted") {
+                state.SkipWithError("a child did not paint");
+                return;
+            }
+            programWall.push_back(program.wallSeconds);
+            bareWall.push_back(bare.wallSeconds);
+            programCpu.push_back(program.cpuSeconds);
+            bareCpu.push_back(bare.cpuSeconds);
+        }
+        state.SetIterationTime(median(programWall));
     }
+    state.counters["program_ms"] = median(programWall) * 1e3;
+    state.counters["bare_ms"] = median(bareWall) * 1e3;
+    state.counters["program_cpu_ms"] = median(programCpu) * 1e3;
+    state.counters["bare_cpu_ms"] = median(bareCpu) * 1e3;
 }
 
 void memory(benchmark::State& state)
 {
     QByteArray line;
     for (auto _ : state) {
-        runChild(QStringLiteral("memory"), &line);
+        line = runChild(QStringLiteral("memory")).line;
         state.SetIterationTime(0.001);
     }
     // idle rows shownPeak sortedPeak, in kB
@@ -547,6 +599,16 @@ public:
     void Finalize() override
     {
         std::printf("\n%-58s %11s %11s %7s %9s\n", "Fall", "Programm", "Referenz", "Faktor", "Zeilen");
+        const auto start = figures_.find("Start/Hauptmenü gezeichnet/pairs");
+        if (start != figures_.end()) {
+            auto c = start->second.counters;
+            std::printf("-- Start (Median aus 15 Starts im Wechsel mit dem bloßen Qt-Programm)\n");
+            const auto row = [](const char* what, double program, double bare) {
+                std::printf("%-58s %8.3f ms %8.3f ms %6.2fx\n", what, program, bare, bare > 0 ? program / bare : 0.0);
+            };
+            row("Hauptmenü gezeichnet (Uhr)", c["program_ms"], c["bare_ms"]);
+            row("Hauptmenü gezeichnet (Rechenzeit)", c["program_cpu_ms"], c["bare_cpu_ms"]);
+        }
         std::string group;
         for (const std::string& name : order_) {
             const size_t slash = name.rfind('/');
@@ -620,11 +682,8 @@ int main(int argc, char** argv)
         all.push_back(benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond));
         return all.back();
     };
-    // Processes start amid the machine's other work: the median of repeated runs.
-    add("Start/Hauptmenü gezeichnet/engine", [](benchmark::State& s) { startup(s, QStringLiteral("program")); })
-        ->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
-    add("Start/Hauptmenü gezeichnet/reference", [](benchmark::State& s) { startup(s, QStringLiteral("bare")); })
-        ->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Start/Hauptmenü gezeichnet/pairs", startup)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     for (const ListCase& c : lists()) {
         add(std::string("Liste bis 50 Zeilen/") + c.name + "/engine", [sql = c.sql](benchmark::State& s) { engineList(s, sql); });
         add(std::string("Liste bis 50 Zeilen/") + c.name + "/reference", [sql = c.sql](benchmark::State& s) { rawList(s, sql); });
