@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "app/module1.h"
 #include "base/state.h"
+#include "base/listrequest.h"
 #include "base/navigation.h"
 #include "data/boundcontrols.h"
 #include "data/collation.h"
@@ -523,14 +524,12 @@ int programChild(int argc, char** argv, bool measureMemory)
         // A list as the results screen shows it; its rows and the peak beyond idle.
         const auto show = [idle](int kind) {
             resetPeak();
-            SharedState& s = state();
-            s.searchFilter.clear();
-            s.openedFrom.clear();
-            s.gridKind = kind;
-            s.queryKind = kind;
-            s.resultSql = kind == 1 ? QString() : ResultSql::compose(s);
-            Navigation::to().discardResultList();
-            Navigation::to().showResultList();
+            ListRequest request;
+            request.gridKind = request.queryKind = qint16(kind);
+            // Kind 1 without a condition: every entry.
+            if (kind == 1)
+                request.select = ResultSql::head(1);
+            Navigation::to().showList(request);
             QCoreApplication::processEvents();
             return statusKb("VmHWM:") - idle;
         };

@@ -23,8 +23,10 @@
 #include "reference/frmconv.h"
 #include "reference/frmmessetermine.h"
 #include "reference/frmvisa.h"
+#include "reference/visarules.h"
 #include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
+#include "results/resultsql.h"
 #include "toolkit/form.h"
 
 #include <QLineEdit>
@@ -162,7 +164,7 @@ QWidget* entryCompanyBox()
     s.categoryCode = QStringLiteral("TR");
     s.typeCode = QStringLiteral("A");
     s.queryKind = s.gridKind = 1;
-    s.selectedEntrySql = frmDetails::detailSelectHead(1) + QStringLiteral("26");
+    s.selectedEntrySql = ResultSql::detailSelectHead(1) + QStringLiteral("26");
     return combo(Forms::show<frmCompany_qry>(), "cmbCompany");
 }
 
@@ -303,7 +305,7 @@ QList<BoxUnderTest> boxesUnderTest()
          [](const QString& q) -> Outcome {
              if (q.isEmpty())
                  return {};
-             return {frmVisa::embassySql(q) + " order by [company]", embassyCount, {q + "*", q}};
+             return {VisaRules::embassySql(q) + " order by [company]", embassyCount, {q + "*", q}};
          }},
         {"trade fairs, year",
          [] { return combo(referenceScreen<frmMessetermine>("frmMessetermine"), "cmbMainSrch"); },

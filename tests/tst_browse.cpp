@@ -13,6 +13,7 @@
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
+#include "results/callcosts.h"
 #include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "results/resultsql.h"
@@ -81,7 +82,7 @@ void clickLine(int row, int column)
 frmCompany_qry* openEntry(int phoneid, int gridKind = 1)
 {
     state().gridKind = qint16(gridKind);
-    state().selectedEntrySql = frmDetails::detailSelectHead(gridKind) + QString::number(phoneid);
+    state().selectedEntrySql = ResultSql::detailSelectHead(gridKind) + QString::number(phoneid);
     return Forms::show<frmCompany_qry>();
 }
 
@@ -678,7 +679,7 @@ void BrowseTest::costLines()
 {
     QFETCH(QString, dialCode);
     QFETCH(QString, cost);
-    QCOMPARE(frmCompany_qry::costLine(dialCode), cost);
+    QCOMPARE(CallCosts::line(dialCode), cost);
 }
 
 void BrowseTest::emergencyBadge_data()

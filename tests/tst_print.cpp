@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include "base/navigation.h"
 #include "base/state.h"
 #include "menus/frmcont.h"
 #include "reports/printedlists.h"
@@ -41,7 +42,7 @@ void PrintTest::telephoneList()
 void PrintTest::dialingCodes()
 {
     boxes->answers = {Msg::Yes, Msg::OK};
-    PrintedLists::printDialingCodes(state().programFolder + QStringLiteral("\\Reports\\dialcod.rpt"));
+    QVERIFY(Navigation::to().printList(QStringLiteral("Vorwahlen")));
     QCOMPARE(boxes->shown.size(), 2);
     QCOMPARE(boxes->shown.at(1).text, QStringLiteral("Ihre Liste wird gedruckt!"));
 }

@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 
+#include "base/navigation.h"
 #include "base/state.h"
 #include "menus/frmcont.h"
 #include "reports/printedlists.h"
@@ -210,7 +211,7 @@ void ReportsTest::dialingCodes()
     const QString selection = QStringLiteral("{company_qry.phoneid} = 26");
     state().reportSelection = selection;
     boxes->answers = {answer, Msg::OK};
-    PrintedLists::printDialingCodes(state().programFolder + QStringLiteral("\\Reports\\dialcod.rpt"));
+    QVERIFY(Navigation::to().printList(QStringLiteral("Vorwahlen")));
     QCOMPARE(boxes->shown.first().text, QStringLiteral("Möchten Sie die Tabelle ausdrucken?"));
     QCOMPARE(boxes->shown.first().style, 4 + 48 + 256);
     QCOMPARE(boxes->shown.first().title, QStringLiteral("Vorwahl Druck"));

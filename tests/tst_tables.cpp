@@ -464,14 +464,14 @@ void TablesTest::areaPrintQuestion()
 {
     QFETCH(int, answer);
     QFETCH(int, printCount);
-    QList<QString> printed;
-    PrintedLists::setOutput([&printed](const ReportTemplate&, const ReportContent& c, ReportDestination) {
+    QList<QString> printed, templates;
+    PrintedLists::setOutput([&](const ReportTemplate& t, const ReportContent& c, ReportDestination) {
         printed << c.title;
+        templates << t.fileName;
         return QString();
     });
     QVERIFY(Navigation::to().openReferenceScreen(QStringLiteral("frmArea")));
     frmArea* area = Forms::instance<frmArea>();
-    QCOMPARE(area->dialReportTemplate(), state().programFolder + QStringLiteral("\\Reports\\dialcod.rpt"));
     boxes->answers = {answer, Msg::OK};
     TestSupport::click(area, QStringLiteral("cmdPrint"));
     PrintedLists::setOutput({});
@@ -480,6 +480,8 @@ void TablesTest::areaPrintQuestion()
     QCOMPARE(boxes->shown[0].title, QStringLiteral("Vorwahl Druck"));
     QCOMPARE(boxes->shown[0].style, Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2);
     QCOMPARE(printed, printCount ? QList<QString>{QStringLiteral("Internationale Vorwahlen")} : QList<QString>{});
+    for (const QString& file : std::as_const(templates))
+        QCOMPARE(file, Paths::resolve(state().programFolder + QStringLiteral("\\Reports\\dialcod.rpt")));
     if (printCount) {
         QCOMPARE(boxes->shown[1].text, QStringLiteral("Ihre Liste wird gedruckt!"));
         QCOMPARE(boxes->shown[1].title, QStringLiteral("Vorwahl Druck"));

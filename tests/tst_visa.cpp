@@ -19,6 +19,7 @@
 #include "reference/frmmessetermine.h"
 #include "reference/frmvisa.h"
 #include "reference/referencescreens.h"
+#include "reference/visarules.h"
 #include "results/frmdetails.h"
 #include "toolkit/form.h"
 #include "toolkit/pointer.h"
@@ -381,9 +382,9 @@ void VisaTest::codeTables()
     QFETCH(QString, table);
     QFETCH(QString, code);
     QFETCH(QString, text);
-    const QString decoded = table == QLatin1String("passport") ? frmVisa::passportText(code)
-                            : table == QLatin1String("visa")   ? frmVisa::visaText(code)
-                                                               : frmVisa::healthText(code);
+    const QString decoded = table == QLatin1String("passport") ? VisaRules::passportText(code)
+                            : table == QLatin1String("visa")   ? VisaRules::visaText(code)
+                                                               : VisaRules::healthText(code);
     QCOMPARE(decoded, text);
 }
 
@@ -540,7 +541,7 @@ void VisaTest::embassyList()
     MousePointer::set(MousePointer::Hourglass);
     TestSupport::click(visa, QStringLiteral("cmdEmbassies"));
     const SharedState& s = state();
-    QCOMPARE(frmVisa::embassySql(country), sql);
+    QCOMPARE(VisaRules::embassySql(country), sql);
     QCOMPARE(s.resultSql, sql + " order by [company]");
     QCOMPARE(s.subjectCaption, QStringLiteral("Embassy"));
     QCOMPARE(s.resultTitle, QStringLiteral("Embassy - Urlaub"));

@@ -2,13 +2,14 @@
 
 #include "app/frmmain.h"
 #include "base/callertags.h"
+#include "base/listrequest.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
 #include "reference/referencescreens.h"
 #include "reports/printedlists.h"
-#include "results/buildresultsql.h"
 #include "results/frmdetails.h"
+#include "results/resultsql.h"
 #include "base/state.h"
 
 #include <QMdiArea>
@@ -41,19 +42,13 @@ void ProgramNavigator::showScenarioSearch()
     Forms::show<frmProbm>();
 }
 
-void ProgramNavigator::discardResultList()
+void ProgramNavigator::showList(const ListRequest& request)
 {
-    frmDetails::discardForNewList();
-}
-
-void ProgramNavigator::buildResultList()
-{
-    Module1::BuildResultSql();
-}
-
-void ProgramNavigator::showResultList()
-{
-    frmDetails::showList();
+    SharedState& s = state();
+    const QString sql = ResultSql::listSql(request, s);
+    ListRequests::record(s, request, sql);
+    frmDetails::showList(sql);
+    ListRequests::recordShown(s, request);
 }
 
 void ProgramNavigator::returnFromResultList(const QString& openedFrom)
@@ -69,12 +64,7 @@ bool ProgramNavigator::openReferenceScreen(const QString& name)
     return ReferenceScreens::open(name);
 }
 
-void ProgramNavigator::offerTelephoneList(bool onClosing)
+bool ProgramNavigator::printList(const QString& name)
 {
-    PrintedLists::offerTelephoneList(onClosing);
-}
-
-void ProgramNavigator::printDialingCodes(const QString& reportFile)
-{
-    PrintedLists::printDialingCodes(reportFile);
+    return PrintedLists::print(name);
 }

@@ -11,11 +11,8 @@ public:
     void showMainMenu() override;
     void showCategoryMenu() override;
     void showScenarioSearch() override;
-    void discardResultList() override;
-    void buildResultList() override;
-    void showResultList() override;
+    void showList(const ListRequest& request) override;
     void returnFromResultList(const QString& openedFrom) override;
     bool openReferenceScreen(const QString& name) override;
-    void offerTelephoneList(bool onClosing) override;
-    void printDialingCodes(const QString& reportFile) override;
+    bool printList(const QString& name) override;
 };

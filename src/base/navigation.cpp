@@ -8,13 +8,10 @@ public:
     void showMainMenu() override {}
     void showCategoryMenu() override {}
     void showScenarioSearch() override {}
-    void discardResultList() override {}
-    void buildResultList() override {}
-    void showResultList() override {}
+    void showList(const ListRequest&) override {}
     void returnFromResultList(const QString&) override {}
     bool openReferenceScreen(const QString&) override { return false; }
-    void offerTelephoneList(bool) override {}
-    void printDialingCodes(const QString&) override {}
+    bool printList(const QString&) override { return false; }
 };
 
 Navigator*& current()

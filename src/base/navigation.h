@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct ListRequest;
+
 // The moves between screens. A screen says what it wants next; the program
 // installs the one navigator that knows which screen that is, so screens
 // never include each other across their folders.
@@ -15,14 +17,9 @@ public:
     virtual void showCategoryMenu() = 0;
     virtual void showScenarioSearch() = 0;
 
-    // A new result list is coming: a results screen still loaded with an
-    // earlier list is put away unseen.
-    virtual void discardResultList() = 0;
-    // The result query builder: composes resultSql from the shared state
-    // and shows the results screen.
-    virtual void buildResultList() = 0;
-    // Shows the results screen with the list the shared state names.
-    virtual void showResultList() = 0;
+    // Shows the list a screen asks for on the results screen: a results
+    // screen still loaded with an earlier list is put away unseen.
+    virtual void showList(const ListRequest& request) = 0;
     // The results screen was closed by "Zurück": back to the screen its
     // caller tag (openedFrom) names, if any.
     virtual void returnFromResultList(const QString& openedFrom) = 0;
@@ -30,11 +27,9 @@ public:
     // Shows a reference screen by its name; false when there is no such screen.
     virtual bool openReferenceScreen(const QString& name) = 0;
 
-    // The telephone list of the collected entries: offered by the main
-    // menu's "Report" item, and when the main menu closes (onClosing).
-    virtual void offerTelephoneList(bool onClosing) = 0;
-    // The dialing-code table's "Drucken", with the template its screen set.
-    virtual void printDialingCodes(const QString& reportFile) = 0;
+    // Prints a list by its name in the table of printed lists, asking
+    // first as that list asks; false when there is no such list.
+    virtual bool printList(const QString& name) = 0;
 };
 
 namespace Navigation {

@@ -18,37 +18,30 @@ struct SharedState {
     QString categoryCode;
     // W main menu. R category menu, passport and visa screen (embassy list title).
     QString categoryTitle;
-    // W subject buttons ("A" .. "Y"); index and scenario search ("Search").
+    // W subject buttons ("A" .. "Y"); the searches' list requests ("Search").
     // R result query builder, results screen (closing, sorting), entry screen,
     //   unit conversion, dialing codes.
     QString typeCode;
     // W subject and emergency buttons, embassy button. R the same handlers' titles.
     QString subjectCaption;
-    // W subject and emergency buttons, main menu emergency list, index and
-    //   scenario search, passport and visa screen. R results screen heading.
-    //   Emptied by its "Zurück".
+    // The list values below are written by ListRequests::record, from the
+    // request a screen hands to the navigator (listrequest.h); all but
+    // queryKind are emptied by the results screen's "Zurück".
+    // R results screen heading.
     QString resultTitle;
-    // W subject and emergency buttons, searches, visa services.
     // R result query builder, results screen layout 3, entry screen.
     qint16 queryKind = 0;
-    // W as queryKind, main menu emergency list, embassy list.
     // R results screen layout and key column. Set to 0 by its "Zurück".
     qint16 gridKind = 0;
-    // W result query builder, main menu emergency list, searches, category
-    //   emergency button, passport and visa screen; the results screen appends
-    //   its sort order and heading clicks replace it.
-    // R results screen. Emptied by its "Zurück".
+    // The complete select of the list shown, with its sort order; heading
+    // clicks replace it, and the passport and visa screen keeps its lookup here.
+    // R results screen.
     QString resultSql;
-    // W index and scenario search. R result query builder, results screen
-    //   (load, sorting). Emptied by its "Zurück".
+    // A search's condition. R result query builder, results screen, sorting.
     QString searchFilter;
-    // W index and scenario search while they compose searchFilter.
-    QString searchMainClause;
-    QString searchSecondClause;
-    QString searchCityClause;
-    // W the screens that hand a list over (tags in callertags.h).
-    // R result query builder, results screen (layout, return, sorting),
-    //   entry screen. Emptied by the results screen's "Zurück".
+    // The caller tag (callertags.h). R result query builder, results screen
+    // (layout, return, sorting), entry screen. The passport and visa screen
+    // empties it when it loads.
     QString openedFrom;
     // W results screen (load, line click). R its line click.
     QString selectedRowKey;

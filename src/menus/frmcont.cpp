@@ -1,6 +1,7 @@
 #include "menus/frmcont.h"
 
 #include "base/callertags.h"
+#include "base/listrequest.h"
 #include "base/names.h"
 #include "base/navigation.h"
 #include "base/sqltext.h"
@@ -8,7 +9,7 @@
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
 #include "data/screentable.h"
-#include "menus/searchrequest.h"
+#include "menus/searchsql.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
@@ -152,15 +153,12 @@ void frmCont::openCategory(const QString& code, const QString& title)
 void frmCont::listAllEmergencies()
 {
     const HourglassGuard hourglass;
-    // A filter left over from a search closed by its close box would spoil
-    // this list; it needs none.
-    state().searchFilter.clear();
-    state().gridKind = 2;
-    state().resultSql = QString::fromLatin1(emergencyListSql);
-    state().resultTitle = QStringLiteral("Alle Notfall Nummern");
-    state().openedFrom = CallerTag::allEmergencies;
-    Navigation::to().discardResultList();
-    Navigation::to().showResultList();
+    ListRequest request;
+    request.select = QString::fromLatin1(emergencyListSql);
+    request.gridKind = 2;
+    request.title = QStringLiteral("Alle Notfall Nummern");
+    request.openedFrom = CallerTag::allEmergencies;
+    Navigation::to().showList(request);
 }
 
 void frmCont::quit()
@@ -178,13 +176,13 @@ void frmCont::quit()
 
 void frmCont::report()
 {
-    Navigation::to().offerTelephoneList(false);
+    Navigation::to().printList(QStringLiteral("Telefonliste"));
 }
 
 void frmCont::unloading()
 {
     // Closing is never cancelled; collected numbers are offered for printing first.
-    Navigation::to().offerTelephoneList(true);
+    Navigation::to().printList(QStringLiteral("Telefonliste beim Beenden"));
 }
 
 // --- index search -----------------------------------------------------------
@@ -220,44 +218,11 @@ void frmCont::clearSearchBoxes()
 void frmCont::startSearch()
 {
     const HourglassGuard hourglass;
-    const QString m = cmbMainSrch_->text(), s = cmbSecondSrch_->text(), c = cmbLastSrch_->text();
-    // The city "Alle" alone restricts nothing: it asks for a criterion like no choice at all.
-    const bool anyCriterion = !m.isEmpty() || !s.isEmpty() || (!c.isEmpty() && c != QLatin1String("Alle"));
-    if (anyCriterion) {
-        SharedState& st = state();
-        beginSearchRequest(st, CallerTag::indexSearch,
-                           QStringLiteral("select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where "));
-        st.searchCityClause.clear();
-        if (!m.isEmpty()) {
-            st.searchMainClause = QStringLiteral(" ([index1] = '") + SqlText::value(m) + QStringLiteral("'");
-            st.resultTitle = m;
-        }
-        if (!s.isEmpty()) {
-            if (!st.searchMainClause.isEmpty()) {
-                st.searchSecondClause = QStringLiteral("and [index2] = '") + SqlText::value(s) + QStringLiteral("'");
-                st.resultTitle += QStringLiteral(", ") + s;
-            } else {
-                st.searchSecondClause = QStringLiteral("([index2] = '") + SqlText::value(s) + QStringLiteral("'");
-                st.resultTitle = s;
-            }
-        }
-        if (!c.isEmpty() && c != QLatin1String("Alle")) {
-            if (!st.searchMainClause.isEmpty() || !st.searchSecondClause.isEmpty()) {
-                st.searchCityClause = QStringLiteral("and [cityname] like '") + SqlText::value(c) + QStringLiteral("*'");
-                st.resultTitle += QStringLiteral(", ") + c;
-            } else {
-                st.searchCityClause = QStringLiteral("([cityname] like '") + SqlText::value(c) + QStringLiteral("*'");
-                st.resultTitle = c;
-            }
-        }
-        st.searchFilter = st.searchMainClause + QStringLiteral(" ") + st.searchSecondClause + QStringLiteral(" ")
-                          + st.searchCityClause + QStringLiteral(")");
-        Navigation::to().discardResultList();
-        Navigation::to().showResultList();
-    } else {
+    if (const auto request = SearchSql::indexSearch(cmbMainSrch_->text(), cmbSecondSrch_->text(), cmbLastSrch_->text()))
+        Navigation::to().showList(*request);
+    else
         MessageBoxes::instance().shared(
             QStringLiteral("Bitte wählen Sie ein Suchkriterium aus und klicken Sie danach auf 'Starten'."),
             Msg::OKOnly | Msg::Information, QStringLiteral("Kein Quick Search Kriterium augewählt"));
-    }
     clearSearchBoxes();
 }

@@ -1,13 +1,13 @@
 #include "menus/frmprobm.h"
 
-#include "base/callertags.h"
+#include "base/listrequest.h"
 #include "base/navigation.h"
 #include "base/sqltext.h"
 #include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/recordsource.h"
 #include "data/screentable.h"
-#include "menus/searchrequest.h"
+#include "menus/searchsql.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
@@ -81,21 +81,15 @@ void frmProbm::secondBoxClicked()
 
 void frmProbm::search()
 {
-    SharedState& s = state();
-    const QString m = cmbMainSrch_->text(), sec = cmbSecondSrch_->text();
-    beginSearchRequest(s, CallerTag::scenarioSearch,
-                       QStringLiteral("select  [company], [memo],[CityName],[CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where "));
-    if (m.isEmpty() || sec.isEmpty()) {
+    const auto request = SearchSql::scenarioSearch(cmbMainSrch_->text(), cmbSecondSrch_->text());
+    if (!request) {
+        // The search has begun its list all the same.
+        ListRequests::recordBegun(state(), SearchSql::scenarioSearchBegun());
         MessageBoxes::instance().shared(
             QStringLiteral("Sie haben nur ein oder gar kein Kriterium eingegeben! Bitte geben Sie beide Kriterien ein, um Ihre Suche zu starten!"),
             Msg::OKOnly | Msg::Information, QStringLiteral("Such-Kriterien"));
         return;
     }
-    s.searchMainClause = QStringLiteral(" ([index1] = '") + SqlText::value(m) + QStringLiteral("'");
-    s.searchSecondClause = QStringLiteral("and [index2] = '") + SqlText::value(sec) + QStringLiteral("'");
-    s.searchFilter = s.searchMainClause + QStringLiteral(" ") + s.searchSecondClause + QStringLiteral(")");
-    // The list is titled with what was searched, as the index search titles its lists.
-    s.resultTitle = m + QStringLiteral(", ") + sec;
     const HourglassGuard hourglass;
     volatile int counter = 0;
     for (int i = 1; i <= 4000; ++i)
@@ -105,8 +99,7 @@ void frmProbm::search()
     Label3_->setText(QStringLiteral("Einen Augenblick bitte!"));
     Label4_->setText(QStringLiteral("VALDO'98 sucht die richtigen Telefonnummern für Ihr Problem!"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Navigation::to().discardResultList();
-    Navigation::to().showResultList();
+    Navigation::to().showList(*request);
     Label3_->hide();
     Label4_->hide();
     cmbMainSrch_->setText(QString());

@@ -1,6 +1,7 @@
 #include "menus/frmsub.h"
 
 #include "base/callertags.h"
+#include "base/listrequest.h"
 #include "base/names.h"
 #include "base/navigation.h"
 #include "base/state.h"
@@ -333,27 +334,31 @@ void frmsub::subjectClicked(int number)
     s.typeCode = Subjects::typeLetter(number);
     s.subjectCaption = btn_[number]->text();
     const QString shortTitle = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
+    const SubjectRoute route = Subjects::route(code, number);
+    // A small button's title names its column heading, but on the credit-card menu.
+    QString title;
     if (number <= 16) {
         const bool ccShort = code == QLatin1String("CC") && (number == 1 || number == 3 || number == 9 || number == 11);
-        s.resultTitle = ccShort ? shortTitle
-                                : s.categoryTitle + QStringLiteral(" - ") + lblCat_[(number - 1) / 4 + 1]->text()
-                                      + QStringLiteral(" - ") + s.subjectCaption;
+        title = ccShort ? shortTitle
+                        : s.categoryTitle + QStringLiteral(" - ") + lblCat_[(number - 1) / 4 + 1]->text()
+                              + QStringLiteral(" - ") + s.subjectCaption;
+    } else if (route.isList()) {
+        title = shortTitle + route.titleSuffix;
     } else if (number == 24) {
-        s.resultTitle = shortTitle;
+        title = shortTitle;
     }
     const HourglassGuard hourglass;
-    const SubjectRoute route = Subjects::route(code, number);
     if (route.isList()) {
-        s.queryKind = s.gridKind = qint16(route.queryKind);
-        if (number >= 17)
-            s.resultTitle = shortTitle + route.titleSuffix;
-        // A subject list has the category and type condition: no filter or
-        // emergency tag left over from an earlier list may take its place.
-        s.searchFilter.clear();
-        s.openedFrom.clear();
-        Navigation::to().discardResultList();
-        Navigation::to().buildResultList();
-    } else if (!route.screen.isEmpty() && !Navigation::to().openReferenceScreen(route.screen)) {
+        ListRequest request;
+        request.queryKind = request.gridKind = qint16(route.queryKind);
+        request.title = title;
+        Navigation::to().showList(request);
+        return;
+    }
+    // A subject that opens a screen keeps its title too.
+    if (!title.isEmpty())
+        s.resultTitle = title;
+    if (!route.screen.isEmpty() && !Navigation::to().openReferenceScreen(route.screen)) {
         MousePointer::set(MousePointer::Default);
         MessageBoxes::instance().own({QStringLiteral("„%1“ lässt sich in dieser Ausgabe nicht öffnen.").arg(s.subjectCaption),
                                       Msg::OKOnly | Msg::Information, QString::fromLatin1(Names::applicationTitle)});
@@ -363,21 +368,19 @@ void frmsub::subjectClicked(int number)
 void frmsub::emergencyClicked()
 {
     SharedState& s = state();
-    s.resultSql = QStringLiteral("select  [company], [address],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] where ")
-                  + QStringLiteral("[phoneclass] = 'Notfall' and [cat] = '") + s.categoryCode + QStringLiteral("'");
     s.subjectCaption = QStringLiteral("Notfall");
-    s.openedFrom = CallerTag::categoryEmergencies;
-    s.resultTitle = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
-    const HourglassGuard hourglass;
-    s.searchFilter.clear();
-    Navigation::to().discardResultList();
+    ListRequest request;
+    request.title = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
+    request.openedFrom = CallerTag::categoryEmergencies;
     static const QStringList builderCategories = {QStringLiteral("TR"), QStringLiteral("CM"), QStringLiteral("CC"),
                                                   QStringLiteral("WR"), QStringLiteral("EV"), QStringLiteral("SV")};
-    if (builderCategories.contains(s.categoryCode)) {
-        s.queryKind = s.gridKind = 3;
-        Navigation::to().buildResultList();
-    }
-    Navigation::to().showResultList();
+    if (builderCategories.contains(s.categoryCode))
+        request.queryKind = request.gridKind = 3;
+    else
+        request.select = QStringLiteral("select  [company], [address],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] where ")
+                         + QStringLiteral("[phoneclass] = 'Notfall' and [cat] = '") + s.categoryCode + QStringLiteral("'");
+    const HourglassGuard hourglass;
+    Navigation::to().showList(request);
 }
 
 void frmsub::returnToMainMenu()

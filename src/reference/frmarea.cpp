@@ -68,7 +68,6 @@ frmArea::frmArea()
 
 void frmArea::load()
 {
-    dialReportTemplate_ = state().programFolder + QStringLiteral("\\Reports\\dialcod.rpt");
     datPrimaryRS_->setDatabaseName(state().databaseFile);
     datPrimaryRS_->setRecordSource(QStringLiteral(
         "select [1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13],[14],[15],[16],[17],[18],[19] from "
@@ -80,6 +79,6 @@ void frmArea::load()
 
 void frmArea::printClicked()
 {
-    // The print procedure asks its question, prints and says so.
-    Navigation::to().printDialingCodes(dialReportTemplate_);
+    // The printed list asks its question, prints and says so.
+    Navigation::to().printList(QStringLiteral("Vorwahlen"));
 }

@@ -14,13 +14,9 @@ public:
     frmArea();
     void load() override;
 
-    // The report template that prints the table.
-    QString dialReportTemplate() const { return dialReportTemplate_; }
-
 private:
     void printClicked();
 
-    QString dialReportTemplate_;
     RecordSource* datPrimaryRS_;
     RecordGrid* MSFlexGrid1_;
 };

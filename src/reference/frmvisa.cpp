@@ -1,18 +1,18 @@
 #include "reference/frmvisa.h"
 
 #include "base/callertags.h"
+#include "base/listrequest.h"
 #include "base/navigation.h"
-#include "base/sqltext.h"
 #include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/fieldbinding.h"
 #include "data/recordsource.h"
 #include "data/recordview.h"
 #include "data/screentable.h"
+#include "reference/visarules.h"
 #include "toolkit/pointer.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,56 +27,6 @@ const WindowDescription frmVisa::window = {
     .name = "frmVisa", .title = "Paß_Gesundheit_Visum_Strom", .width = 9765, .height = 5790,
     .placement = WindowDescription::At, .left = 1485, .top = 2100, .backColor = 0x8000000B,
     .picture = "\\graphics\\background.ppm"};
-
-QString frmVisa::passportText(const QString& code)
-{
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("P"), QStringLiteral("gültiger Reisepass")},
-        {QStringLiteral("P1"), QStringLiteral("mindestens 1 Monat über das Reisedatum gültigen Pass")},
-        {QStringLiteral("P2"), QStringLiteral("mindestens 2 Monate über das Reisedatum gültigen Pass")},
-        {QStringLiteral("P3"), QStringLiteral("mindestens 3 Monate über das Reisedatum gültigen Pass")},
-        {QStringLiteral("P6"), QStringLiteral("mindestens 6 Monate über das Reisedatum gültigen Pass")},
-    };
-    return texts.value(code);
-}
-
-QString frmVisa::visaText(const QString& code)
-{
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("O"), QStringLiteral("obligatorisch")},
-        {QStringLiteral("O*"), QStringLiteral("Pass darf keinen Stempel von Israel enthalten")},
-        {QStringLiteral("T/V"), QStringLiteral("Touristenkarte / Visumpflicht ab 3 Monaten")},
-    };
-    return texts.value(code);
-}
-
-QString frmVisa::healthText(const QString& code)
-{
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("E"), QStringLiteral("empfohlen")},
-        {QStringLiteral("E*"), QStringLiteral("empfohlen für Aufenthalte in tropischen Gebieten / Landesinnern")},
-        {QStringLiteral("E**"), QStringLiteral("empfohlen für Teilnehmer der Senegal/Gambia-Rundreise")},
-    };
-    return texts.value(code);
-}
-
-QString frmVisa::lookupSql(const QString& country)
-{
-    return QStringLiteral("select * from [Paß_Gesundheit_Visum_Strom] where land = '") + SqlText::value(country)
-           + QStringLiteral("'");
-}
-
-QString frmVisa::embassySql(const QString& country)
-{
-    // The company name begins with the country, but so does a longer
-    // country's ("Niger", "Nigeria"): the second index term names the
-    // country itself.
-    return QStringLiteral("select  [company],[address],[CityName],[citydialcode], [Phoneno],[phoneclass],[phoneid] "
-                          "from [company_qry] where ([company] like '")
-           + SqlText::value(country) + QStringLiteral("*'")
-           + QStringLiteral("and (([index1] = 'Botschaften') or ([index1] = 'Konsulate')))")
-           + QStringLiteral(" and [index2] = '") + SqlText::value(country) + QStringLiteral("'");
-}
 
 frmVisa::frmVisa()
     : Form(window)
@@ -183,16 +133,16 @@ bool frmVisa::eventFilter(QObject* watched, QEvent* event)
 
 void frmVisa::showCodes()
 {
-    Label3_->setText(passportText(txtfields_[1]->text()));
-    Label4_->setText(visaText(txtfields_[2]->text()));
-    Label6_->setText(healthText(txtfields_[3]->text()));
-    Label5_->setText(healthText(txtfields_[4]->text()));
+    Label3_->setText(VisaRules::passportText(txtfields_[1]->text()));
+    Label4_->setText(VisaRules::visaText(txtfields_[2]->text()));
+    Label6_->setText(VisaRules::healthText(txtfields_[3]->text()));
+    Label5_->setText(VisaRules::healthText(txtfields_[4]->text()));
 }
 
 void frmVisa::lookUpCountry()
 {
     const QString country = cmbLand_->text();
-    state().resultSql = lookupSql(country);
+    state().resultSql = VisaRules::lookupSql(country);
     datPrimaryRS_->setRecordSource(state().resultSql);
     // One look-up runs for several events of one keystroke or click: a
     // failure is told once, not once for each of them.
@@ -211,31 +161,24 @@ void frmVisa::listEmbassies()
     if (country.isEmpty())
         return;
     SharedState& s = state();
-    s.openedFrom = CallerTag::visaScreen;
     s.subjectCaption = QStringLiteral("Embassy");
-    s.resultTitle = s.subjectCaption + QStringLiteral(" - ") + s.categoryTitle;
-    s.resultSql = embassySql(country);
-    s.gridKind = 1;
-    // A search filter left over from an earlier list would be appended to this one.
-    s.searchFilter.clear();
-    Navigation::to().discardResultList();
-    Navigation::to().showResultList();
-    s.openedFrom = CallerTag::embassyList;
+    ListRequest request;
+    request.select = VisaRules::embassySql(country);
+    request.title = s.subjectCaption + QStringLiteral(" - ") + s.categoryTitle;
+    request.gridKind = 1;
+    request.openedFrom = CallerTag::visaScreen;
+    request.openedFromAfterShown = CallerTag::embassyList;
+    Navigation::to().showList(request);
 }
 
 void frmVisa::listVisaServices()
 {
-    SharedState& s = state();
-    s.openedFrom = CallerTag::visaScreen;
-    s.resultSql.clear();
-    s.resultTitle = QStringLiteral("Reisen - Regulations - Bezeichnung/Services");
-    s.gridKind = 2;
-    s.queryKind = 2;
-    // The list is the category and type list: no filter left over from a search may take its place.
-    s.searchFilter.clear();
-    Navigation::to().discardResultList();
-    Navigation::to().buildResultList();
-    Navigation::to().showResultList();
+    ListRequest request;
+    request.title = QStringLiteral("Reisen - Regulations - Bezeichnung/Services");
+    request.gridKind = 2;
+    request.queryKind = 2;
+    request.openedFrom = CallerTag::visaScreen;
+    Navigation::to().showList(request);
     MousePointer::set(MousePointer::Default);
     Forms::unload(this);
 }

@@ -20,17 +20,6 @@ public:
     void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The sentences of the stored codes; an unknown code gives the empty text.
-    // Codes compare exactly, letter case and blanks included.
-    static QString passportText(const QString& code);
-    static QString visaText(const QString& code);
-    static QString healthText(const QString& code);
-
-    // The select of one country's row.
-    static QString lookupSql(const QString& country);
-    // The select of one country's embassies and consulates.
-    static QString embassySql(const QString& country);
-
 private:
     void showCodes();
     void lookUpCountry();

@@ -108,6 +108,83 @@ bool tellOutcome(const ReportError& error, const QString& boxTitle)
     return true;
 }
 
+// A question or a notice in a message box: text, style, title.
+struct Box {
+    const char* text = nullptr;
+    int style = 0;
+    const char* title = nullptr;
+};
+
+// A printed list: its template under the program folder, the question
+// asked before printing (its title also titles the closing box), and for a
+// list of the collected entries the box shown when none are collected
+// (no text: nothing is said) and the formula fields of its columns.
+struct PrintedList {
+    const char* name;
+    const char* templateFile;
+    Box question;
+    bool ofCollectedEntries = false;
+    Box nothingCollected = {};
+    const char* formulas[4] = {};
+};
+
+const PrintedList lists[] = {
+    {.name = "Telefonliste",
+     .templateFile = "\\Reports\\mail.rpt",
+     .question = {"Möchten Sie jetzt die ausgesuchten Telefonnummern ausdrucken?",
+                  Msg::YesNo | Msg::Information | Msg::DefaultButton2, "Telefonliste"},
+     .ofCollectedEntries = true,
+     .nothingCollected = {"Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!", Msg::OKOnly | Msg::Information,
+                          "Druckliste"},
+     .formulas = {"Company = {Company_qry.Company}", "Phone = {Company_qry.CityDialCode} + ' ' + {Company_qry.Phoneno}",
+                  "phonetype = {Company_qry.PhoneType}", "faxno = {Company_qry.fax}"}},
+    {.name = "Telefonliste beim Beenden",
+     .templateFile = "\\Reports\\mail.rpt",
+     .question = {"Möchten Sie die ausgewählten Datensätze jetzt drucken ?",
+                  Msg::YesNo | Msg::Information | Msg::DefaultButton2, "Ausgewählte Datensätze drucken"},
+     .ofCollectedEntries = true,
+     .formulas = {"Company = {Company_qry.Company}", "Phone = {Company_qry.CityDialCode} + ' ' + {Company_qry.Phoneno}",
+                  "phonetype = {Company_qry.PhoneType}", "faxno = {Company_qry.fax}"}},
+    {.name = "Vorwahlen",
+     .templateFile = "\\Reports\\dialcod.rpt",
+     .question = {"Möchten Sie die Tabelle ausdrucken?", Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2,
+                  "Vorwahl Druck"}},
+};
+
+const PrintedList* find(const QString& name)
+{
+    for (const PrintedList& list : lists)
+        if (name == QString::fromUtf8(list.name))
+            return &list;
+    return nullptr;
+}
+
+int ask(const Box& box)
+{
+    return MessageBoxes::instance().shared(QString::fromUtf8(box.text), box.style, QString::fromUtf8(box.title));
+}
+
+void print(const PrintedList& list)
+{
+    SharedState& s = state();
+    ReportEngine report = engine();
+    report.setReportFileName(s.programFolder + QString::fromUtf8(list.templateFile));
+    const HourglassGuard hourglass;
+    if (list.ofCollectedEntries) {
+        report.setSelectionFormula(s.reportSelection);
+        for (int i = 0; i < int(std::size(list.formulas)) && list.formulas[i]; ++i)
+            report.setFormula(i, QString::fromUtf8(list.formulas[i]));
+        report.setDataFile(0, s.databaseFile);
+        report.setConnect(s.connectString);
+        report.setPassword(QStringLiteral("mopal"));
+    }
+    const ReportError error = report.run();
+    report.setDestination(ReportDestination::Printer);
+    // A list that could not be printed keeps its entries for another try.
+    if (tellOutcome(error, QString::fromUtf8(list.question.title)) && list.ofCollectedEntries)
+        s.reportSelection.clear();
+}
+
 }  // namespace
 
 namespace PrintedLists {
@@ -117,65 +194,20 @@ void setOutput(ReportOutput output)
     overriddenOutput() = std::move(output);
 }
 
-void offerTelephoneList(bool onClosing)
+bool print(const QString& name)
 {
-    SharedState& s = state();
-    if (onClosing) {
-        if (s.reportSelection.isEmpty())
-            return;
-        const QString title = QStringLiteral("Ausgewählte Datensätze drucken");
-        if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie die ausgewählten Datensätze jetzt drucken ?"),
-                                            Msg::YesNo | Msg::Information | Msg::DefaultButton2, title)
-            == Msg::Yes)
-            printTelephoneList(title);
-        return;
+    const PrintedList* list = find(name);
+    if (!list)
+        return false;
+    if (list->ofCollectedEntries && state().reportSelection.isEmpty()) {
+        if (list->nothingCollected.text)
+            ask(list->nothingCollected);
+        return true;
     }
-    if (s.reportSelection.isEmpty()) {
-        MessageBoxes::instance().shared(QStringLiteral("Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!"),
-                                        Msg::OKOnly | Msg::Information, QStringLiteral("Druckliste"));
-        return;
-    }
-    const QString title = QStringLiteral("Telefonliste");
-    if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie jetzt die ausgesuchten Telefonnummern ausdrucken?"),
-                                        Msg::YesNo | Msg::Information | Msg::DefaultButton2, title)
-        == Msg::Yes)
-        printTelephoneList(title);
-}
-
-void printTelephoneList(const QString& boxTitle)
-{
-    SharedState& s = state();
-    ReportEngine report = engine();
-    report.setReportFileName(s.programFolder + QStringLiteral("\\Reports\\mail.rpt"));
-    const HourglassGuard hourglass;
-    report.setSelectionFormula(s.reportSelection);
-    report.setFormula(0, QStringLiteral("Company = {Company_qry.Company}"));
-    report.setFormula(1, QStringLiteral("Phone = {Company_qry.CityDialCode} + ' ' + {Company_qry.Phoneno}"));
-    report.setFormula(2, QStringLiteral("phonetype = {Company_qry.PhoneType}"));
-    report.setFormula(3, QStringLiteral("faxno = {Company_qry.fax}"));
-    report.setDataFile(0, s.databaseFile);
-    report.setConnect(s.connectString);
-    report.setPassword(QStringLiteral("mopal"));
-    const ReportError error = report.run();
-    report.setDestination(ReportDestination::Printer);
-    // A list that could not be printed keeps its entries for another try.
-    if (tellOutcome(error, boxTitle))
-        s.reportSelection.clear();
-}
-
-void printDialingCodes(const QString& reportFile)
-{
-    const QString title = QStringLiteral("Vorwahl Druck");
-    if (MessageBoxes::instance().shared(QStringLiteral("Möchten Sie die Tabelle ausdrucken?"),
-                                        Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2, title)
-        != Msg::Yes)
-        return;
-    const HourglassGuard hourglass;
-    ReportEngine report = engine();
-    report.setReportFileName(reportFile);
-    const ReportError error = report.run();
-    report.setDestination(ReportDestination::Printer);
-    tellOutcome(error, title);
+    if (ask(list->question) == Msg::Yes)
+        print(*list);
+    return true;
 }
 
 }  // namespace PrintedLists
+

@@ -4,18 +4,15 @@
 
 #include <QString>
 
-// The printed lists: the telephone list of the collected entries and the
-// table of international dialing codes, put out through the report engine
-// on the system's default printer, or into a PDF where there is none.
+// The printed lists, by name: the telephone list of the collected entries
+// ("Telefonliste", and "Telefonliste beim Beenden" as the main menu offers
+// it when it closes) and the table of international dialing codes
+// ("Vorwahlen"). Each asks first, then goes out through the report engine on
+// the system's default printer, or into a PDF where there is none.
 namespace PrintedLists {
 
-// The main menu's "Report" item (onClosing false) and the main menu's
-// closing (onClosing true): asks, then prints the collected entries.
-void offerTelephoneList(bool onClosing);
-// The print procedure of the telephone list; boxTitle titles its closing box.
-void printTelephoneList(const QString& boxTitle);
-// The dialing-code table's "Drucken": asks, then prints the template.
-void printDialingCodes(const QString& reportFile);
+// Asks and prints the list of that name; false when there is no such list.
+bool print(const QString& name);
 
 // Where printed lists go: by default the printer or a PDF; tests put their
 // own output in place (an empty one restores the default).

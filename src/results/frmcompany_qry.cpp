@@ -9,6 +9,7 @@
 #include "data/recordsource.h"
 #include "data/recordview.h"
 #include "data/screentable.h"
+#include "results/callcosts.h"
 #include "results/frmdetails.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/messagebox.h"
@@ -33,26 +34,6 @@ const FontSpec valueFont{.points = 9.75};
 constexpr quint32 valueBack = 0x8000000E;
 
 }  // namespace
-
-QString frmCompany_qry::costLine(const QString& dialCode)
-{
-    static const QHash<QString, QString> charges = {
-        {QStringLiteral("(01 30)"), QStringLiteral("Nulltarif")},
-        {QStringLiteral("(01 80 2)"), QStringLiteral("0,12 DM / Gespräch")},
-        {QStringLiteral("(01 80 3)"), QStringLiteral("0,24 DM / Minute -  Zeittakt 30 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 80 5)"), QStringLiteral("0,48 DM / Minute -  Zeittakt 15 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 4)"), QStringLiteral("0,84 DM / Minute -  Zeittakt 9 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 6)"), QStringLiteral("0,84 DM / Minute -  Zeittakt 9 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 1)"), QStringLiteral("1,20 DM / Minute -  Zeittakt 6 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 2)"), QStringLiteral("1,20 DM / Minute -  Zeittakt 6 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 3)"), QStringLiteral("1,20 DM / Minute -  Zeittakt 6 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 5)"), QStringLiteral("1,20 DM / Minute -  Zeittakt 6 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 7)"), QStringLiteral("2,40 DM / Minute -  Zeittakt 3 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 9)"), QStringLiteral("2,40 DM / Minute -  Zeittakt 3 Sek. / 0,12 DM")},
-        {QStringLiteral("(01 90 8)"), QStringLiteral("3,60 DM / Minute -  Zeittakt 2 Sek. / 0,12 DM")},
-    };
-    return charges.value(dialCode);
-}
 
 const WindowDescription frmCompany_qry::window = {
     .name = "frmCompany_qry", .title = "Weitergehende Informationen", .width = 10665, .height = 7710,
@@ -177,7 +158,7 @@ void frmCompany_qry::showCurrentEntry()
     // The cost rule runs when the dial code differs from the one held before.
     if (dialCode != heldDialCode_) {
         heldDialCode_ = dialCode;
-        const QString cost = costLine(dialCode);
+        const QString cost = CallCosts::line(dialCode);
         lblcost_->setText(cost);
         lblcost_->setVisible(!cost.isEmpty());
         Label7_->setVisible(!cost.isEmpty());

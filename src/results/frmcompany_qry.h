@@ -21,9 +21,6 @@ public:
     void load() override;
     void unloading() override;
 
-    // The cost line of a dial code; empty when the code has none.
-    static QString costLine(const QString& dialCode);
-
 private:
     void showCurrentEntry();
     void applyBadge(const QString& phoneClass);

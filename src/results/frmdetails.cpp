@@ -22,19 +22,6 @@
 
 namespace {
 
-const char* const detailHead12 =
-    "select[phoneid],[CityDialCode],[CityCode],[phonetype],[fax],[internet],[comment], [memo], [company], "
-    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
-    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
-const char* const detailHead34 =
-    "select[phoneid],[CityDialCode],[CityCode],[fax],[phonetype],[internet],[comment], [memo], [company], "
-    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
-    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
-const char* const detailHead5 =
-    "select[phoneid],[CityDialCode],[CityCode],[fax],[internet],[phonetype],[comment], [memo], [company], "
-    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
-    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
-
 struct Layout {
     const char* captions[5];  // Label2, Label7, Label6, Label5, Label3; nullptr hides
     int widths[6];
@@ -112,6 +99,14 @@ void frmDetails::showList()
     Forms::show<frmDetails>();
 }
 
+void frmDetails::showList(const QString& listSql)
+{
+    discardForNewList();
+    auto* fresh = new frmDetails;
+    fresh->requestedSql_ = listSql;
+    Forms::loadAndShow(fresh);
+}
+
 void frmDetails::discardForNewList()
 {
     if (!Forms::isLoaded<frmDetails>())
@@ -119,30 +114,6 @@ void frmDetails::discardForNewList()
     if (frmCompany_qry* entry = Forms::instance<frmCompany_qry>())
         Forms::discard(entry);
     Forms::discard(Forms::instance<frmDetails>());
-}
-
-int frmDetails::keyColumn(int gridKind)
-{
-    switch (gridKind) {
-    case 1:
-    case 2: return 6;
-    case 3: return 5;
-    case 4: return 4;
-    case 5: return 3;
-    }
-    return -1;
-}
-
-QString frmDetails::detailSelectHead(int gridKind)
-{
-    switch (gridKind) {
-    case 1:
-    case 2: return QString::fromLatin1(detailHead12);
-    case 3:
-    case 4: return QString::fromLatin1(detailHead34);
-    case 5: return QString::fromLatin1(detailHead5);
-    }
-    return QString();
 }
 
 void frmDetails::load()
@@ -153,16 +124,16 @@ void frmDetails::load()
     MSFlexGrid1_->setRedraw(false);
     lblSubSection_->setText(s.resultTitle);
     EmergencyData_->setDatabaseName(s.databaseFile);
-    if (s.resultSql.isEmpty())
-        s.resultSql = ResultSql::head(1);
-    if (s.resultSql != lastListSql()) {
-        if (!s.searchFilter.isEmpty())
-            s.resultSql += s.searchFilter;
-        s.resultSql += QStringLiteral(" order by [company]");
-    }
-    lastListSql() = s.resultSql;
+    // A list asked for comes complete; one shown again from the state runs
+    // as it stands, or gets its filter and sort order the first time.
+    QString sql = requestedSql_;
+    if (sql.isEmpty())
+        sql = s.resultSql == lastListSql() && !s.resultSql.isEmpty() ? s.resultSql
+                                                                      : ResultSql::listSql(s.resultSql, s.searchFilter);
+    s.resultSql = sql;
+    lastListSql() = sql;
     applyLayout(s.gridKind);
-    EmergencyData_->setRecordSource(s.resultSql);
+    EmergencyData_->setRecordSource(sql);
     MSFlexGrid1_->setRedraw(true);
     s.selectedRowKey = MSFlexGrid1_->cellText(0, 1);
 }
@@ -201,8 +172,8 @@ void frmDetails::lineClicked(int row)
     SharedState& s = state();
     const HourglassGuard hourglass;
     if (s.gridKind >= 1 && s.gridKind <= 5) {
-        s.selectedRowKey = MSFlexGrid1_->cellText(row, keyColumn(s.gridKind));
-        s.selectedEntrySql = detailSelectHead(s.gridKind) + s.selectedRowKey;
+        s.selectedRowKey = MSFlexGrid1_->cellText(row, ResultSql::keyColumn(s.gridKind));
+        s.selectedEntrySql = ResultSql::detailSelectHead(s.gridKind) + s.selectedRowKey;
     }
     if (!s.selectedRowKey.isEmpty()) {
         Forms::hide(this);

@@ -18,6 +18,9 @@ public:
     // Shows the results screen: loads it with the list the shared state
     // names, or brings the loaded one to the front.
     static void showList();
+    // Shows a new list: the complete select of a request (the shared state
+    // already holds the request's values).
+    static void showList(const QString& listSql);
     // A new list is asked for: a results screen still loaded with an
     // earlier list (hidden behind its entry) is put away unseen, so that the
     // new list loads afresh.
@@ -25,10 +28,6 @@ public:
 
     void load() override;
     void unloading() override;
-
-    // The key column and the detail select of a grid layout.
-    static int keyColumn(int gridKind);
-    static QString detailSelectHead(int gridKind);
 
 private:
     void applyLayout(int gridKind);
@@ -47,4 +46,5 @@ private:
     QLabel* Label9_;
     QPushButton* cmdClose_;
     RecordSource* EmergencyData_;
+    QString requestedSql_;
 };

@@ -1,7 +1,25 @@
 #include "results/resultsql.h"
 
 #include "base/callertags.h"
+#include "base/listrequest.h"
 #include "base/state.h"
+
+namespace {
+
+const char* const detailHead12 =
+    "select[phoneid],[CityDialCode],[CityCode],[phonetype],[fax],[internet],[comment], [memo], [company], "
+    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
+    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
+const char* const detailHead34 =
+    "select[phoneid],[CityDialCode],[CityCode],[fax],[phonetype],[internet],[comment], [memo], [company], "
+    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
+    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
+const char* const detailHead5 =
+    "select[phoneid],[CityDialCode],[CityCode],[fax],[internet],[phonetype],[comment], [memo], [company], "
+    "[comment],[Quality], [PriceQuality], [type], [cityname],[address], [Phoneno],[PhoneClass], [comment], "
+    "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = ";
+
+}  // namespace
 
 namespace ResultSql {
 
@@ -40,6 +58,45 @@ QString compose(const SharedState& s)
         sql += QStringLiteral(" [CAT] = '") + s.categoryCode + QStringLiteral("'and [TYPE] ='") + s.typeCode
                + QStringLiteral("'");
     return sql;
+}
+
+QString listSql(const QString& select, const QString& filter)
+{
+    // Without a select the list is every entry.
+    return (select.isEmpty() ? head(1) : select) + filter + QStringLiteral(" order by [company]");
+}
+
+QString listSql(const ListRequest& request, const SharedState& s)
+{
+    if (!request.composedByBuilder())
+        return listSql(request.select, request.filter);
+    SharedState requested = s;
+    ListRequests::record(requested, request, QString());
+    return listSql(compose(requested), request.filter);
+}
+
+int keyColumn(int gridKind)
+{
+    switch (gridKind) {
+    case 1:
+    case 2: return 6;
+    case 3: return 5;
+    case 4: return 4;
+    case 5: return 3;
+    }
+    return -1;
+}
+
+QString detailSelectHead(int gridKind)
+{
+    switch (gridKind) {
+    case 1:
+    case 2: return QString::fromLatin1(detailHead12);
+    case 3:
+    case 4: return QString::fromLatin1(detailHead34);
+    case 5: return QString::fromLatin1(detailHead5);
+    }
+    return QString();
 }
 
 }  // namespace ResultSql

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct ListRequest;
 struct SharedState;
 
 // The selects of the result lists.
@@ -11,5 +12,16 @@ namespace ResultSql {
 QString head(int queryKind);
 // The result select the builder composes from the shared state.
 QString compose(const SharedState& s);
+// The complete select of a requested list as the results screen runs it:
+// the request's select (or the builder's, composed with the request's
+// values over the state's), its filter, then the sort order by company.
+QString listSql(const ListRequest& request, const SharedState& s);
+// The same for a list shown again from the state as it stands.
+QString listSql(const QString& select, const QString& filter);
+
+// The key column of a grid layout (1 .. 5), -1 for any other.
+int keyColumn(int gridKind);
+// The select of one entry of a grid layout, up to its key.
+QString detailSelectHead(int gridKind);
 
 }  // namespace ResultSql
