@@ -8,7 +8,7 @@
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
 #include "menus/frmsub.h"
-#include "menus/subjects.h"
+#include "menus/categorymenus.h"
 #include "reference/referencescreens.h"
 #include "results/frmdetails.h"
 #include "toolkit/button.h"
@@ -446,7 +446,7 @@ void MenusTest::everySubjectScreenOpens_data()
     QTest::addColumn<QString>("screen");
     for (const char* code : {"TR", "CM", "CC", "CV", "WR", "TV", "EV", "SV", "EM"})
         for (int n = 1; n <= 25; ++n)
-            if (const SubjectRoute r = Subjects::route(QString::fromLatin1(code), n); !r.screen.isEmpty())
+            if (const SubjectRoute r = CategoryMenus::route(QString::fromLatin1(code), n); !r.screen.isEmpty())
                 QTest::addRow("%s btn_%d %s", code, n, qPrintable(r.screen)) << QString::fromLatin1(code) << n << r.screen;
 }
 

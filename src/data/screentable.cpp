@@ -128,6 +128,50 @@ bool bindsField(Control kind)
 
 }  // namespace
 
+namespace {
+
+QStringList& missedLookups()
+{
+    static QStringList misses;
+    return misses;
+}
+
+}  // namespace
+
+void ScreenControls::missed(const QString& name, const char* type)
+{
+    const QString miss = QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(type));
+    missedLookups() << miss;
+    qCritical("A screen asked for a control it does not have: %s", qPrintable(miss));
+    Q_ASSERT_X(false, "ScreenControls::get", qPrintable(miss));
+}
+
+QStringList ScreenControls::misses()
+{
+    return missedLookups();
+}
+
+ScreenControls buildSources(QWidget* screen, std::span<const SourceRow> rows)
+{
+    ScreenControls sources;
+    for (const SourceRow& row : rows) {
+        auto* source = new RecordSource(text(row.name), screen);
+        source->setDatabaseName(state().databaseFile);
+        if (row.withConnectString) {
+            source->setConnect(state().connectString);
+            source->setExclusive(true);
+        }
+        source->setReadOnly(row.readOnly);
+        source->setVisible(row.visible);
+        if (row.sql)
+            source->setRecordSource(text(row.sql));
+        if (row.recordView)
+            RecordView::adopt(source, row.departures);
+        sources.add(source->objectName(), source);
+    }
+    return sources;
+}
+
 ScreenControls buildControls(QWidget* screen, std::span<const ControlRow> rows)
 {
     ScreenControls controls;

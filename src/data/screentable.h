@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/recordview.h"
 #include "toolkit/look.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <span>
@@ -54,19 +56,51 @@ struct ControlRow {
     bool hidden = false;
 };
 
-// The controls built from a table, by name.
+// A screen's record source on the reference database, opened after the
+// screen's load step: its name, the select it opens with (none: the screen
+// sets one), and how it behaves.
+struct SourceRow {
+    const char* name;
+    const char* sql = nullptr;
+    bool readOnly = false;
+    bool visible = true;
+    // Opened with the program's connect string, exclusively.
+    bool withConnectString = false;
+    // The common behaviour of a screen bound to one source, with its departures.
+    bool recordView = false;
+    RecordView::Departures departures = {};
+};
+
+// The controls and record sources built from a table, by name. Asking for
+// a name the table has not built, or for the wrong type, is a fault of the
+// screen's code: it asserts in a debug build and is kept for the tests.
 class ScreenControls {
 public:
     template <class W = QWidget>
     W* get(const QString& name) const
     {
-        return qobject_cast<W*>(widgets_.value(name));
+        W* object = qobject_cast<W*>(objects_.value(name));
+        if (!object)
+            missed(name, W::staticMetaObject.className());
+        return object;
     }
-    void add(const QString& name, QWidget* widget) { widgets_.insert(name, widget); }
+    void add(const QString& name, QObject* object) { objects_.insert(name, object); }
+
+    // The lookups that found nothing since the program started, as
+    // "name (type)".
+    static QStringList misses();
 
 private:
-    QHash<QString, QWidget*> widgets_;
+    static void missed(const QString& name, const char* type);
+    QHash<QString, QObject*> objects_;
 };
+
+// Creates a screen's record sources; build them before the controls bound to them.
+ScreenControls buildSources(QWidget* screen, std::span<const SourceRow> rows);
+inline ScreenControls buildSources(QWidget* screen, std::initializer_list<SourceRow> rows)
+{
+    return buildSources(screen, std::span<const SourceRow>(rows.begin(), rows.size()));
+}
 
 // Builds the rows' controls on a screen. Record sources named by rows must
 // already be children of the screen.

@@ -72,9 +72,14 @@ const ControlRow controls[] = {
 frmCont::frmCont()
     : Form(window)
 {
-    DataMainSrch_ = new RecordSource(QStringLiteral("DataMainSrch"), this);
-    DataScndSrch_ = new RecordSource(QStringLiteral("DataScndSrch"), this);
-    datalastsrch_ = new RecordSource(QStringLiteral("datalastsrch"), this);
+    const ScreenControls sources = buildSources(this, {
+        {.name = "DataMainSrch", .readOnly = true, .withConnectString = true},
+        {.name = "DataScndSrch", .readOnly = true, .withConnectString = true},
+        {.name = "datalastsrch", .readOnly = true, .withConnectString = true},
+    });
+    DataMainSrch_ = sources.get<RecordSource>(QStringLiteral("DataMainSrch"));
+    DataScndSrch_ = sources.get<RecordSource>(QStringLiteral("DataScndSrch"));
+    datalastsrch_ = sources.get<RecordSource>(QStringLiteral("datalastsrch"));
 
     std::vector<ControlRow> categoryRows;
     for (const Category& c : categories)
@@ -132,12 +137,6 @@ void frmCont::load()
     QApplication::processEvents();
     for (BoundComboBox* box : {cmbMainSrch_, cmbSecondSrch_, cmbLastSrch_})
         box->show();
-    for (RecordSource* source : {DataMainSrch_, DataScndSrch_, datalastsrch_}) {
-        source->setConnect(state().connectString);
-        source->setDatabaseName(state().databaseFile);
-        source->setExclusive(true);
-        source->setReadOnly(true);
-    }
 }
 
 void frmCont::openCategory(const QString& code, const QString& title)

@@ -22,10 +22,12 @@ const WindowDescription frmProbm::window = {
 frmProbm::frmProbm()
     : Form(window)
 {
-    DataMainSrch_ = new RecordSource(QStringLiteral("DataMainSrch"), this);
-    DataScndSrch_ = new RecordSource(QStringLiteral("DataScndSrch"), this);
-    for (RecordSource* source : {DataMainSrch_, DataScndSrch_})
-        source->setReadOnly(true);
+    const ScreenControls sources = buildSources(this, {
+        {.name = "DataMainSrch", .sql = "select distinct[Problemfälle] from [Problems] order by [Problemfälle]", .readOnly = true},
+        {.name = "DataScndSrch", .readOnly = true},
+    });
+    DataMainSrch_ = sources.get<RecordSource>(QStringLiteral("DataMainSrch"));
+    DataScndSrch_ = sources.get<RecordSource>(QStringLiteral("DataScndSrch"));
     const FontSpec boxLabel{.family = "Arial", .points = 12, .bold = true};
     const FontSpec waitLabel{.points = 9.75, .bold = true, .italic = true};
     const ScreenControls c = buildControls(this, {
@@ -63,9 +65,6 @@ void frmProbm::load()
     Label2_->setText(QStringLiteral("2.)  ... und zwar ganz genau mit:"));
     Label3_->clear();
     Label4_->clear();
-    DataMainSrch_->setDatabaseName(state().databaseFile);
-    DataScndSrch_->setDatabaseName(state().databaseFile);
-    DataMainSrch_->setRecordSource(QStringLiteral("select distinct[Problemfälle] from [Problems] order by [Problemfälle]"));
 }
 
 void frmProbm::secondBoxClicked()

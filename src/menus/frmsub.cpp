@@ -6,7 +6,7 @@
 #include "base/navigation.h"
 #include "base/state.h"
 #include "data/screentable.h"
-#include "menus/subjects.h"
+#include "menus/categorymenus.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 #include "toolkit/twips.h"
@@ -118,25 +118,30 @@ void frmsub::load()
     builtFor_ = s.categoryCode;
     Command1_->setText(QStringLiteral("Notfall ") + s.categoryTitle);
     Command3_->show();
-    const QString& code = s.categoryCode;
-    if (code == QLatin1String("TR"))
-        FillTrans();
-    else if (code == QLatin1String("CM"))
-        FillComm();
-    else if (code == QLatin1String("CC"))
-        FillCC();
-    else if (code == QLatin1String("CV"))
-        FillConversion();
-    else if (code == QLatin1String("WR"))
-        FillWeather();
-    else if (code == QLatin1String("TV"))
-        FillTravel();
-    else if (code == QLatin1String("EV"))
-        FillEvents();
-    else if (code == QLatin1String("SV"))
-        FillServices();
-    else if (code == QLatin1String("EM"))
-        FillEmergency();
+    const CategoryMenu* menu = CategoryMenus::find(s.categoryCode);
+    if (!menu)
+        return;
+    lblTitle_->setText(s.categoryTitle);
+    if (menu->layout == CategoryMenu::SmallButtons)
+        On16Button();
+    else if (menu->layout == CategoryMenu::LargeButtons)
+        On9Button();
+    for (int i = 1; i <= 4; ++i) {
+        const CategoryHeading& heading = menu->headings[i - 1];
+        lblCat_[i]->setVisible(menu->headingsShown);
+        lblCat_[i]->setText(QString::fromUtf8(heading.caption));
+        if (heading.at.width > 0)
+            lblCat_[i]->setGeometry(Twips::rect(heading.at.left, heading.at.top, heading.at.width, heading.at.height));
+    }
+    for (const SubjectButton& subject : menu->subjects) {
+        QPushButton* button = btn_[subject.number];
+        button->setText(QString::fromUtf8(subject.caption));
+        button->setEnabled(subject.enabled);
+        if (subject.at.width > 0)
+            button->setGeometry(Twips::rect(subject.at.left, subject.at.top, subject.at.width, subject.at.height));
+        button->show();
+    }
+    Command1_->setVisible(menu->emergencyButton);
 }
 
 void frmsub::On16Button()
@@ -145,196 +150,23 @@ void frmsub::On16Button()
         QRect g = lblCat_[i]->geometry();
         g.setHeight(Twips::toPixels(300));
         lblCat_[i]->setGeometry(g);
-        lblCat_[i]->show();
     }
-    for (int n = 1; n <= 16; ++n)
-        btn_[n]->show();
 }
 
 void frmsub::On9Button()
 {
     Command2_->show();
     Command3_->hide();
-    for (int n = 17; n <= 25; ++n)
-        btn_[n]->show();
-}
-
-void frmsub::setCaptions(int first, const QStringList& captions)
-{
-    for (int i = 0; i < captions.size(); ++i)
-        btn_[first + i]->setText(captions.at(i));
-}
-
-namespace {
-
-void setLeftWidth(QWidget* w, int left, int width)
-{
-    const QRect g = w->geometry();
-    w->setGeometry(Twips::toPixels(left), g.y(), Twips::toPixels(width), g.height());
-}
-
-void setTopHeightWidth(QWidget* w, int top, int height, int width)
-{
-    const QRect g = w->geometry();
-    w->setGeometry(g.x(), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
-}
-
-}  // namespace
-
-void frmsub::FillTrans()
-{
-    On16Button();
-    lblTitle_->setText(state().categoryTitle);
-    lblCat_[1]->setText(QStringLiteral("Auto"));
-    lblCat_[2]->setText(QStringLiteral("Flug"));
-    lblCat_[3]->setText(QStringLiteral("Zug"));
-    lblCat_[4]->setText(QStringLiteral("Andere"));
-    setCaptions(1, {QStringLiteral("Autovermietung"), QStringLiteral("Automobilclub"), QStringLiteral("Pannendienste"),
-                    QStringLiteral("Weitere"), QStringLiteral("Reservierung"), QStringLiteral("Gepäck"),
-                    QStringLiteral("Information"), QStringLiteral("Weitere"), QStringLiteral("Reservierung"),
-                    QStringLiteral("Gepäck"), QStringLiteral("Information"), QStringLiteral("Weitere"),
-                    QStringLiteral("Fähren"), QStringLiteral("Taxi"), QStringLiteral("Limousinen"),
-                    QStringLiteral("Weitere")});
-}
-
-void frmsub::FillComm()
-{
-    On16Button();
-    for (int n = 13; n <= 16; ++n)
-        btn_[n]->hide();
-    lblTitle_->setText(state().categoryTitle);
-    lblCat_[1]->setText(QStringLiteral("Mobil"));
-    setLeftWidth(lblCat_[1], 1200, 2775);
-    setLeftWidth(lblCat_[2], 4440, 2775);
-    lblCat_[2]->setText(QStringLiteral("Festnetz"));
-    lblCat_[3]->setText(QStringLiteral("Andere"));
-    setLeftWidth(lblCat_[3], 7680, 2775);
-    setCaptions(1, {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("E-Plus"), QStringLiteral("Weitere"),
-                    QStringLiteral("Telekom-Dienste"), QStringLiteral("Internationale Vorwahlen"),
-                    QStringLiteral("Vorwahlen Deutschland-Ausland"), QStringLiteral("Vorwahlen Ausland-Deutschland"),
-                    QStringLiteral("Auskunft"), QStringLiteral("Fax-Service"), QStringLiteral("Internet/E-Mail"),
-                    QStringLiteral("Telefongebühren")});
-    const int lefts[3] = {1200, 4440, 7680};
-    for (int n = 1; n <= 12; ++n)
-        setLeftWidth(btn_[n], lefts[(n - 1) / 4], 2775);
-}
-
-void frmsub::FillCC()
-{
-    btn_[1]->show();
-    setTopHeightWidth(btn_[1], 2040, 900, 4000);
-    btn_[3]->show();
-    setTopHeightWidth(btn_[3], 3440, 900, 4000);
-    btn_[9]->show();
-    setLeftWidth(btn_[9], 6400, 4000);
-    setTopHeightWidth(btn_[9], 2040, 900, 4000);
-    btn_[11]->show();
-    setLeftWidth(btn_[11], 6400, 4000);
-    setTopHeightWidth(btn_[11], 3440, 900, 4000);
-    lblTitle_->setText(state().categoryTitle);
-    btn_[1]->setText(QStringLiteral("EUROCARD"));
-    btn_[3]->setText(QStringLiteral("VISA"));
-    btn_[9]->setText(QStringLiteral("AMERICAN EXPRESS"));
-    btn_[11]->setText(QStringLiteral("Weitere"));
-}
-
-void frmsub::FillConversion()
-{
-    On9Button();
-    lblTitle_->setText(state().categoryTitle);
-    setCaptions(17, {QStringLiteral("Kilometer/Meilen"), QStringLiteral("Temperaturen"), QStringLiteral("Schuhe"),
-                     QStringLiteral("Währungen"), QStringLiteral("Meter/Feet (intern.)"),
-                     QStringLiteral("Kilogramm/Pounds (intern.)"), QStringLiteral("Liter/Gallon"),
-                     QStringLiteral("Kleidung")});
-    btn_[25]->setEnabled(false);
-    Command1_->hide();
-}
-
-void frmsub::FillWeather()
-{
-    On9Button();
-    lblTitle_->setText(state().categoryTitle);
-    setCaptions(17, {QStringLiteral("City-Wetter"), QStringLiteral("Reisewetter"), QStringLiteral("Wochenwetter"),
-                     QStringLiteral("Flugwetter"), QStringLiteral("Wettervorhersage für Wetterfühlige"),
-                     QStringLiteral("Wetter-Fax-Service"), QStringLiteral("Schneehöhen"),
-                     QStringLiteral("Bundesländer-Wetter"), QStringLiteral("Weitere")});
-    Command1_->hide();
-}
-
-void frmsub::FillTravel()
-{
-    On9Button();
-    lblTitle_->setText(state().categoryTitle);
-    for (int i = 1; i <= 4; ++i)
-        lblCat_[i]->hide();
-    setCaptions(17, {QStringLiteral("Hotel"), QStringLiteral("Reisebüros/-agenturen"),
-                     QStringLiteral("Last Minute Agenturen"), QStringLiteral("Visa/Passbestimmungen"),
-                     QStringLiteral("Deutsche Botschaften im Ausland"),
-                     QStringLiteral("Botschaften/Konsulate in Deutschland"), QStringLiteral("Nationale Feiertage"),
-                     QStringLiteral("Internationale Feiertage"), QStringLiteral("Nationale Schulferien")});
-    Command1_->hide();
-}
-
-void frmsub::FillEvents()
-{
-    On9Button();
-    lblTitle_->setText(state().categoryTitle);
-    for (int i = 1; i <= 4; ++i)
-        lblCat_[i]->hide();
-    setCaptions(17, {QStringLiteral("Messetermine"), QStringLiteral("Messegesellschaften"),
-                     QStringLiteral("Veranstaltungshinweise"), QStringLiteral("Theaterprogrammansagen"),
-                     QStringLiteral("Theateranschriften"), QStringLiteral("Kartenvorverkauf"),
-                     QStringLiteral("Kinoprogrammansagen"), QStringLiteral("Kinoanschriften"),
-                     QStringLiteral("Sportinformationen")});
-    Command1_->hide();
-}
-
-void frmsub::FillServices()
-{
-    On16Button();
-    for (int n = 13; n <= 16; ++n)
-        btn_[n]->hide();
-    lblTitle_->setText(state().categoryTitle);
-    lblCat_[1]->setText(QStringLiteral("Wohnung"));
-    setLeftWidth(lblCat_[1], 1200, 2775);
-    lblCat_[2]->setText(QStringLiteral("Büro"));
-    setLeftWidth(lblCat_[2], 4440, 2775);
-    lblCat_[3]->setText(QStringLiteral("Andere"));
-    setLeftWidth(lblCat_[3], 7680, 2775);
-    setCaptions(1, {QStringLiteral("Rohbruch"), QStringLiteral("Schlüsseldienste"),
-                    QStringLiteral("Schädlings-Bekämpfung"), QStringLiteral("Umzüge"), QStringLiteral("Kurierdienste"),
-                    QStringLiteral("Arbeitsamt/Zeitarbeit"), QStringLiteral("Computer-Hardware"),
-                    QStringLiteral("Computer-Software"), QStringLiteral("Begleitservice"),
-                    QStringLiteral("Party Service"), QStringLiteral("Blumen Service"), QStringLiteral("Fundbüro")});
-    const int lefts[3] = {1200, 4440, 7680};
-    const int tops[4] = {2040, 2880, 3720, 4560};
-    for (int n = 1; n <= 12; ++n) {
-        btn_[n]->setGeometry(Twips::rect(lefts[(n - 1) / 4], tops[(n - 1) % 4], 2775, 735));
-    }
-    Command1_->hide();
-}
-
-void frmsub::FillEmergency()
-{
-    Command1_->hide();
-    On9Button();
-    for (int i = 1; i <= 4; ++i)
-        lblCat_[i]->hide();
-    lblTitle_->setText(state().categoryTitle);
-    setCaptions(17, {QStringLiteral("Polizei"), QStringLiteral("Feuer"), QStringLiteral("Vergiftung"),
-                     QStringLiteral("Apotheke"), QStringLiteral("Arzt"), QStringLiteral("Krankenhaus"),
-                     QStringLiteral("Rettungsdienste"), QStringLiteral("Tropische Krankheiten"),
-                     QStringLiteral("Weitere")});
 }
 
 void frmsub::subjectClicked(int number)
 {
     SharedState& s = state();
     const QString code = s.categoryCode;
-    s.typeCode = Subjects::typeLetter(number);
+    s.typeCode = CategoryMenus::typeLetter(number);
     s.subjectCaption = btn_[number]->text();
     const QString shortTitle = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
-    const SubjectRoute route = Subjects::route(code, number);
+    const SubjectRoute route = CategoryMenus::route(code, number);
     // A small button's title names its column heading, but on the credit-card menu.
     QString title;
     if (number <= 16) {
@@ -372,9 +204,7 @@ void frmsub::emergencyClicked()
     ListRequest request;
     request.title = s.categoryTitle + QStringLiteral(" - ") + s.subjectCaption;
     request.openedFrom = CallerTag::categoryEmergencies;
-    static const QStringList builderCategories = {QStringLiteral("TR"), QStringLiteral("CM"), QStringLiteral("CC"),
-                                                  QStringLiteral("WR"), QStringLiteral("EV"), QStringLiteral("SV")};
-    if (builderCategories.contains(s.categoryCode))
+    if (const CategoryMenu* menu = CategoryMenus::find(s.categoryCode); menu && menu->emergencyListComposed)
         request.queryKind = request.gridKind = 3;
     else
         request.select = QStringLiteral("select  [company], [address],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry] where ")

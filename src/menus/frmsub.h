@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 // The category menu: lays out and labels the subject buttons of the
-// category named by categoryCode when it loads.
+// category named by categoryCode when it loads, as the table of category
+// menus gives them.
 class frmsub : public Form {
     Q_OBJECT
 public:
@@ -21,23 +22,14 @@ public:
     void load() override;
     QList<QAction*> menuActions() override;
 
-    // The layout routines and fill routines of the categories.
+    // The small-button layout: the four headings at one height; the
+    // large-button layout: "Zurück" below the large buttons.
     void On16Button();
     void On9Button();
-    void FillTrans();
-    void FillComm();
-    void FillCC();
-    void FillConversion();
-    void FillWeather();
-    void FillTravel();
-    void FillEvents();
-    void FillServices();
-    void FillEmergency();
 
     QString builtFor() const { return builtFor_; }
 
 private:
-    void setCaptions(int first, const QStringList& captions);
     void subjectClicked(int number);
     void emergencyClicked();
     void returnToMainMenu();

@@ -43,9 +43,10 @@ const int defaultColumnWidth = 720;
 frmArea::frmArea()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    datPrimaryRS_->setReadOnly(true);
-    RecordView::adopt(datPrimaryRS_);
+    buildSources(this, {{.name = "datPrimaryRS",
+                         .sql = "select [1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13],[14],[15],[16],[17],"
+                                "[18],[19] from [Area code Inter]",
+                         .readOnly = true, .recordView = true}});
     std::vector<ControlRow> rows = {
         {.kind = Control::Label, .name = "Label20", .at = {3240, 0, 4695, 495}, .text = "Internationale Vorwahlen",
          .font = {.points = 13.5, .bold = true}, .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
@@ -68,10 +69,6 @@ frmArea::frmArea()
 
 void frmArea::load()
 {
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
-    datPrimaryRS_->setRecordSource(QStringLiteral(
-        "select [1],[2],[3],[4],[5],[6],[7],[8],[9],[10],[11],[12],[13],[14],[15],[16],[17],[18],[19] from "
-        "[Area code Inter]"));
     MSFlexGrid1_->setCellAlignment(0, 0, Qt::AlignCenter);
     for (int column : {4, 8, 9})
         MSFlexGrid1_->setColumnWidthTwips(column, 1200);

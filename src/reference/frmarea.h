@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class RecordGrid;
-class RecordSource;
 
 // The international access codes between nineteen countries: the row is
 // the country called from, the column the country called.
@@ -17,6 +16,5 @@ public:
 private:
     void printClicked();
 
-    RecordSource* datPrimaryRS_;
     RecordGrid* MSFlexGrid1_;
 };

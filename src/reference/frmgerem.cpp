@@ -14,8 +14,7 @@ const WindowDescription frmGerem::window = {
 frmGerem::frmGerem()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    RecordView::adopt(datPrimaryRS_);
+    buildSources(this, {{.name = "datPrimaryRS", .sql = "select * from [German embassies]", .recordView = true}});
 
     const FontSpec captionFont{.points = 9.75, .bold = true};
     const FontSpec valueFont{.points = 9.75};
@@ -45,8 +44,6 @@ frmGerem::frmGerem()
 
 void frmGerem::load()
 {
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
-    datPrimaryRS_->setRecordSource(QStringLiteral("select * from [German embassies]"));
     const char* const texts[] = {"Land", "Stadt", "Rufnummer", "Memo"};
     for (int i = 0; i < captions_.size(); ++i)
         captions_.at(i)->setText(QString::fromUtf8(texts[i]));

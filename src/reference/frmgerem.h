@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class QLabel;
-class RecordSource;
 
 // The German embassies abroad, one at a time, stepped through with the
 // navigation bar.
@@ -16,6 +15,5 @@ public:
     void load() override;
 
 private:
-    RecordSource* datPrimaryRS_;
     QList<QLabel*> captions_;
 };

@@ -52,7 +52,7 @@ const RowLabel rowLabels[] = {
 frmHoliday::frmHoliday()
     : Form(window)
 {
-    Data1_ = new RecordSource(QStringLiteral("Data1"), this);
+    buildSources(this, {{.name = "Data1", .sql = "Select [1997], [1998], [1999]from redletterdays"}});
     std::vector<ControlRow> rows = {
         {.kind = Control::Label, .name = "Label17", .at = {2880, 0, 4095, 375}, .text = "Feiertage",
          .font = {.points = 12, .bold = true}, .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
@@ -69,8 +69,6 @@ frmHoliday::frmHoliday()
 
 void frmHoliday::load()
 {
-    Data1_->setDatabaseName(state().databaseFile);
-    Data1_->setRecordSource(QStringLiteral("Select [1997], [1998], [1999]from redletterdays"));
     DBGrid2_->setDefaultColumnWidthTwips(2000);
     // Three columns fill the grid exactly and the twenty rows fit: the
     // grid needs no scroll bars. Its rows follow the labels' spacing.

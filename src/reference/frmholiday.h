@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class RecordGrid;
-class RecordSource;
 
 // The German public holidays of 1997, 1998 and 1999 beside their names.
 class frmHoliday : public Form {
@@ -14,6 +13,5 @@ public:
     void load() override;
 
 private:
-    RecordSource* Data1_;
     RecordGrid* DBGrid2_;
 };

@@ -29,8 +29,7 @@ const WindowDescription frmMesseg::window = {
 frmMesseg::frmMesseg()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    RecordView::adopt(datPrimaryRS_);
+    buildSources(this, {{.name = "datPrimaryRS", .sql = "select * from [Messegesellschaften]", .recordView = true}});
 
     const FontSpec captionFont{.points = 9.75, .bold = true};
     const FontSpec valueFont{.points = 9.75};
@@ -63,8 +62,6 @@ frmMesseg::frmMesseg()
 
 void frmMesseg::load()
 {
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
-    datPrimaryRS_->setRecordSource(QStringLiteral("select * from [Messegesellschaften]"));
     for (int i = 0; i < captions_.size(); ++i)
         captions_.at(i)->setText(QString::fromUtf8(captions[i].text));
 }

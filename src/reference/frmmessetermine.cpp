@@ -43,13 +43,12 @@ QString frmMessetermine::yearSql(const QString& year)
 frmMessetermine::frmMessetermine()
     : Form(window)
 {
-    DataMainSrch_ = new RecordSource(QStringLiteral("DataMainSrch"), this);
-    DataMainSrch_->setReadOnly(true);
-    DataMainSrch_->setVisible(false);
-    datSecondaryRS_ = new RecordSource(QStringLiteral("datSecondaryRS"), this);
-    datSecondaryRS_->setVisible(false);
-    RecordView::adopt(DataMainSrch_);
-    RecordView::adopt(datSecondaryRS_);
+    const ScreenControls sources = buildSources(this, {
+        {.name = "DataMainSrch", .readOnly = true, .visible = false, .recordView = true},
+        {.name = "datSecondaryRS", .visible = false, .recordView = true},
+    });
+    DataMainSrch_ = sources.get<RecordSource>(QStringLiteral("DataMainSrch"));
+    datSecondaryRS_ = sources.get<RecordSource>(QStringLiteral("datSecondaryRS"));
 
     const FontSpec headingFont{.points = 9.75};
     const ScreenControls c = buildControls(this, {
@@ -75,8 +74,6 @@ frmMessetermine::frmMessetermine()
 
 void frmMessetermine::load()
 {
-    DataMainSrch_->setDatabaseName(state().databaseFile);
-    datSecondaryRS_->setDatabaseName(state().databaseFile);
     DataMainSrch_->setRecordSource(QStringLiteral("select distinct jahr from [Messetermine] "));
     cmbMainSrch_->setText(QStringLiteral("1998"));
     // The first list also shows the row key, as a sixth column at the right.

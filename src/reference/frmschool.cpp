@@ -22,7 +22,9 @@ const char* const states[16] = {
 frmSchool::frmSchool()
     : Form(window)
 {
-    Data1_ = new RecordSource(QStringLiteral("Data1"), this);
+    buildSources(this, {{.name = "Data1",
+                         .sql = "SELECT [Weihnachten 97/98], [Frühjahr 98], [Ostern 98], [Pfingsten 98], [Sommer 98], "
+                                "[Herbst 98], [Weihnachten 98/99] from [schulferien Deutschland]"}});
     std::vector<QByteArray> names;
     names.reserve(16);
     std::vector<ControlRow> rows = {
@@ -44,10 +46,6 @@ frmSchool::frmSchool()
 
 void frmSchool::load()
 {
-    Data1_->setDatabaseName(state().databaseFile);
-    Data1_->setRecordSource(QStringLiteral(
-        "SELECT [Weihnachten 97/98], [Frühjahr 98], [Ostern 98], [Pfingsten 98], [Sommer 98], [Herbst 98], "
-        "[Weihnachten 98/99] from [schulferien Deutschland]"));
     // The rows follow the labels' spacing; the seven periods are wider than
     // the grid, whose columns take the width their dates need.
     DBGrid1_->setHeadingHeightTwips(225);

@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class RecordGrid;
-class RecordSource;
 
 // The school holidays from Christmas 1997/98 to Christmas 1998/99 in the
 // sixteen German states.
@@ -15,6 +14,5 @@ public:
     void load() override;
 
 private:
-    RecordSource* Data1_;
     RecordGrid* DBGrid1_;
 };

@@ -13,8 +13,10 @@ const WindowDescription frmSheet::window = {
 frmSheet::frmSheet()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    RecordView::adopt(datPrimaryRS_);
+    buildSources(this, {{.name = "datPrimaryRS",
+                         .sql = "select [Datum], [Feiertag],[A],[B],[CH],[DK],[E],[F],[FIN],[GB*],[GB**],[GR],[I],[IRL],"
+                                "[IS],[L],[NL],[N],[P],[S],[TR] from [Sheet1] order by [ID]",
+                         .recordView = true}});
     const ScreenControls c = buildControls(this, {
         {.kind = Control::Label, .name = "Label1", .at = {120, 240, 11535, 495}, .text = "Europäische Feiertage 1998",
          .font = {.points = 13.5, .bold = true}, .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
@@ -30,10 +32,6 @@ frmSheet::frmSheet()
 
 void frmSheet::load()
 {
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
-    datPrimaryRS_->setRecordSource(QStringLiteral(
-        "select [Datum], [Feiertag],[A],[B],[CH],[DK],[E],[F],[FIN],[GB*],[GB**],[GR],[I],[IRL],[IS],[L],[NL],[N],"
-        "[P],[S],[TR] from [Sheet1] order by [ID]"));
     MSFlexGrid1_->setColumnWidthTwips(0, 670);
     MSFlexGrid1_->setColumnWidthTwips(1, 2730);
     for (int column = 2; column <= 20; ++column)

@@ -3,7 +3,6 @@
 #include "toolkit/form.h"
 
 class RecordGrid;
-class RecordSource;
 
 // The public holidays of 1998 in nineteen European countries.
 class frmSheet : public Form {
@@ -14,6 +13,5 @@ public:
     void load() override;
 
 private:
-    RecordSource* datPrimaryRS_;
     RecordGrid* MSFlexGrid1_;
 };

@@ -31,13 +31,11 @@ const WindowDescription frmVisa::window = {
 frmVisa::frmVisa()
     : Form(window)
 {
-    Data1_ = new RecordSource(QStringLiteral("Data1"), this);
-    Data1_->setReadOnly(true);
-    Data1_->setVisible(false);
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    datPrimaryRS_->setVisible(false);
-    RecordView::adopt(Data1_);
-    RecordView::adopt(datPrimaryRS_);
+    const ScreenControls sources = buildSources(this, {
+        {.name = "Data1", .sql = countriesSql, .readOnly = true, .visible = false, .recordView = true},
+        {.name = "datPrimaryRS", .sql = countriesSql, .visible = false, .recordView = true},
+    });
+    datPrimaryRS_ = sources.get<RecordSource>(QStringLiteral("datPrimaryRS"));
 
     const FontSpec captionFont{.points = 9.75, .bold = true};
     const FontSpec valueFont{.points = 9.75};
@@ -106,10 +104,6 @@ frmVisa::frmVisa()
 void frmVisa::load()
 {
     state().openedFrom.clear();
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
-    Data1_->setDatabaseName(state().databaseFile);
-    Data1_->setRecordSource(QString::fromUtf8(countriesSql));
-    datPrimaryRS_->setRecordSource(QString::fromUtf8(countriesSql));
     showCodes();
 }
 

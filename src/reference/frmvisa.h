@@ -26,7 +26,6 @@ private:
     void listEmbassies();
     void listVisaServices();
 
-    RecordSource* Data1_;
     RecordSource* datPrimaryRS_;
     BoundComboBox* cmbLand_;
     QLabel* Label3_;

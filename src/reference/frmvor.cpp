@@ -38,8 +38,8 @@ bool asksFromGermany()
 frmVor::frmVor()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    RecordView::adopt(datPrimaryRS_, {.positionCaption = false});
+    datPrimaryRS_ = buildSources(this, {{.name = "datPrimaryRS", .recordView = true, .departures = {.positionCaption = false}}})
+                        .get<RecordSource>(QStringLiteral("datPrimaryRS"));
     const ScreenControls c = buildControls(this, {
         {.kind = Control::Label, .name = "Label1", .at = {240, 240, 4575, 375}, .font = {.points = 12, .bold = true},
          .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
@@ -66,7 +66,6 @@ void frmVor::showForRequest()
 
 void frmVor::load()
 {
-    datPrimaryRS_->setDatabaseName(state().databaseFile);
     showDirection(asksFromGermany());
     MSFlexGrid1_->setColumnWidthTwips(0, 3500);
     MSFlexGrid1_->setColumnWidthTwips(1, 1000);

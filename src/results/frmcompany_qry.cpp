@@ -43,13 +43,13 @@ const WindowDescription frmCompany_qry::window = {
 frmCompany_qry::frmCompany_qry()
     : Form(window)
 {
-    datPrimaryRS_ = new RecordSource(QStringLiteral("datPrimaryRS"), this);
-    datPrimaryRS_->setReadOnly(true);
-    datPrimaryRS_->setVisible(false);
-    Data1_ = new RecordSource(QStringLiteral("Data1"), this);
-    Data1_->setReadOnly(true);
-    Data1_->setVisible(false);
-    RecordView::adopt(datPrimaryRS_, {.positionCaption = false, .dataErrorBox = false});
+    const ScreenControls sources = buildSources(this, {
+        {.name = "datPrimaryRS", .readOnly = true, .visible = false, .recordView = true,
+         .departures = {.positionCaption = false, .dataErrorBox = false}},
+        {.name = "Data1", .readOnly = true, .visible = false},
+    });
+    datPrimaryRS_ = sources.get<RecordSource>(QStringLiteral("datPrimaryRS"));
+    Data1_ = sources.get<RecordSource>(QStringLiteral("Data1"));
 
     const ScreenControls c = buildControls(this, {
         {.kind = Control::Label, .name = "lblCompany1", .at = {360, 120, 1935, 375}, .font = headingFont},
@@ -116,8 +116,6 @@ void frmCompany_qry::load()
 {
     SharedState& s = state();
     cmbSaveRec_->setText(QStringLiteral("Zum Drucken speichern"));
-    datPrimaryRS_->setDatabaseName(s.databaseFile);
-    Data1_->setDatabaseName(s.databaseFile);
     applyBadge(lblClass_->text());
     const char* captions[] = {"Firma", "Rufnummer", "Faxnummer", "Kosten", "Adresse", "Stadt",
                               "Internet Adresse", "Nummern Typ", "Kategorie", "Memo"};

@@ -64,7 +64,7 @@ const WindowDescription frmDetails::window = {
 frmDetails::frmDetails()
     : Form(window)
 {
-    EmergencyData_ = new RecordSource(QStringLiteral("EmergencyData"), this);
+    EmergencyData_ = buildSources(this, {{.name = "EmergencyData"}}).get<RecordSource>(QStringLiteral("EmergencyData"));
     const FontSpec headingFont{.family = "Arial", .points = 9.75, .bold = true};
     const ScreenControls c = buildControls(this, {
         {.kind = Control::Label, .name = "lblSubSection", .at = {720, 1500, 10695, 450}, .font = {.points = 18, .bold = true, .italic = true},
@@ -123,7 +123,6 @@ void frmDetails::load()
     Label9_->setText(QStringLiteral("Zum Sortieren klicken Sie auf die jeweilige Kategorien (außer Memo)!"));
     MSFlexGrid1_->setRedraw(false);
     lblSubSection_->setText(s.resultTitle);
-    EmergencyData_->setDatabaseName(s.databaseFile);
     // A list asked for comes complete; one shown again from the state runs
     // as it stands, or gets its filter and sort order the first time.
     QString sql = requestedSql_;
