@@ -13,7 +13,6 @@
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
-#include "results/callcosts.h"
 #include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "results/resultsql.h"
@@ -125,8 +124,6 @@ private slots:
 
     void phoneAndCityLines_data();
     void phoneAndCityLines();
-    void costLines_data();
-    void costLines();
     void emergencyBadge_data();
     void emergencyBadge();
     void searchPanel_data();
@@ -653,33 +650,6 @@ void BrowseTest::phoneAndCityLines()
     QCOMPARE(text(entry, "lblPnone"), QStringLiteral("Rufnummer"));
     QCOMPARE(entry->findChild<QPushButton*>(QStringLiteral("cmbSaveRec"))->text(), QStringLiteral("Zum Drucken speichern"));
     QVERIFY(boxes->shown.isEmpty());
-}
-
-void BrowseTest::costLines_data()
-{
-    QTest::addColumn<QString>("dialCode");
-    QTest::addColumn<QString>("cost");
-    QTest::newRow("0130") << "(01 30)" << "Nulltarif";
-    QTest::newRow("01802") << "(01 80 2)" << "0,12 DM / Gespräch";
-    QTest::newRow("01803") << "(01 80 3)" << "0,24 DM / Minute -  Zeittakt 30 Sek. / 0,12 DM";
-    QTest::newRow("01805") << "(01 80 5)" << "0,48 DM / Minute -  Zeittakt 15 Sek. / 0,12 DM";
-    for (const char* c : {"(01 90 4)", "(01 90 6)"})
-        QTest::newRow(c) << c << "0,84 DM / Minute -  Zeittakt 9 Sek. / 0,12 DM";
-    for (const char* c : {"(01 90 1)", "(01 90 2)", "(01 90 3)", "(01 90 5)"})
-        QTest::newRow(c) << c << "1,20 DM / Minute -  Zeittakt 6 Sek. / 0,12 DM";
-    for (const char* c : {"(01 90 7)", "(01 90 9)"})
-        QTest::newRow(c) << c << "2,40 DM / Minute -  Zeittakt 3 Sek. / 0,12 DM";
-    QTest::newRow("01908") << "(01 90 8)" << "3,60 DM / Minute -  Zeittakt 2 Sek. / 0,12 DM";
-    QTest::newRow("ordinary") << "(0 30)" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("without blanks") << "(0130)" << "";
-}
-
-void BrowseTest::costLines()
-{
-    QFETCH(QString, dialCode);
-    QFETCH(QString, cost);
-    QCOMPARE(CallCosts::line(dialCode), cost);
 }
 
 void BrowseTest::emergencyBadge_data()

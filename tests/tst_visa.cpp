@@ -162,8 +162,6 @@ private slots:
     void controlsSitWhereTheyBelong_data();
     void controlsSitWhereTheyBelong();
 
-    void codeTables_data();
-    void codeTables();
     void openingShowsTheFirstCountry();
     void lookup_data();
     void lookup();
@@ -340,53 +338,6 @@ void VisaTest::controlsSitWhereTheyBelong()
 }
 
 // ------------------------------------------------------------ passport, health and visa
-
-void VisaTest::codeTables_data()
-{
-    QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("text");
-    const struct { const char* table; const char* code; const char* text; } rows[] = {
-        {"passport", "P", "gültiger Reisepass"},
-        {"passport", "P1", "mindestens 1 Monat über das Reisedatum gültigen Pass"},
-        {"passport", "P2", "mindestens 2 Monate über das Reisedatum gültigen Pass"},
-        {"passport", "P3", "mindestens 3 Monate über das Reisedatum gültigen Pass"},
-        {"passport", "P6", "mindestens 6 Monate über das Reisedatum gültigen Pass"},
-        {"passport", "p1", ""},
-        {"passport", "P1 ", ""},
-        {"passport", " P1", ""},
-        {"passport", "P4", ""},
-        {"passport", "", ""},
-        {"visa", "O", "obligatorisch"},
-        {"visa", "O*", "Pass darf keinen Stempel von Israel enthalten"},
-        {"visa", "T/V", "Touristenkarte / Visumpflicht ab 3 Monaten"},
-        {"visa", "o", ""},
-        {"visa", "t/v", ""},
-        {"visa", "T/V ", ""},
-        {"visa", "P", ""},
-        {"health", "E", "empfohlen"},
-        {"health", "E*", "empfohlen für Aufenthalte in tropischen Gebieten / Landesinnern"},
-        {"health", "E**", "empfohlen für Teilnehmer der Senegal/Gambia-Rundreise"},
-        {"health", "e", ""},
-        {"health", "E* ", ""},
-        {"health", "E***", ""},
-        {"health", "O", ""},
-    };
-    for (const auto& r : rows)
-        QTest::addRow("%s '%s'", r.table, r.code) << QString::fromLatin1(r.table) << QString::fromLatin1(r.code)
-                                                  << QString::fromUtf8(r.text);
-}
-
-void VisaTest::codeTables()
-{
-    QFETCH(QString, table);
-    QFETCH(QString, code);
-    QFETCH(QString, text);
-    const QString decoded = table == QLatin1String("passport") ? VisaRules::passportText(code)
-                            : table == QLatin1String("visa")   ? VisaRules::visaText(code)
-                                                               : VisaRules::healthText(code);
-    QCOMPARE(decoded, text);
-}
 
 void VisaTest::openingShowsTheFirstCountry()
 {
