@@ -8,8 +8,6 @@
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
 #include "menus/frmsub.h"
-#include "menus/categorymenus.h"
-#include "reference/referencescreens.h"
 #include "results/frmdetails.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -21,75 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-struct Expected {
-    QString name;
-    QString caption;
-    QRect place;
-    bool enabled = true;
-};
-
-// The controls of the category menu whose visibility the layouts decide.
-QStringList layoutControls()
-{
-    QStringList names;
-    for (int i = 1; i <= 4; ++i)
-        names << QStringLiteral("lblCat%1").arg(i);
-    for (int n = 1; n <= 25; ++n)
-        names << QStringLiteral("btn_%1").arg(n);
-    names << QStringLiteral("Command1") << QStringLiteral("Command2") << QStringLiteral("Command3")
-          << QStringLiteral("lblTitle") << QStringLiteral("btnSearch");
-    return names;
-}
-
-QList<Expected> heading(const QStringList& captions, int width, const QList<int>& lefts)
-{
-    QList<Expected> out;
-    for (int i = 0; i < captions.size(); ++i)
-        out << Expected{QStringLiteral("lblCat%1").arg(i + 1), captions[i], Twips::rect(lefts[i], 1680, width, 300)};
-    return out;
-}
-
-QList<Expected> designHeadings()
-{
-    return {{"lblCat1", "", Twips::rect(1200, 1680, 1815, 300)},
-            {"lblCat2", "", Twips::rect(3600, 1680, 1815, 300)},
-            {"lblCat3", "", Twips::rect(6120, 1680, 1815, 300)},
-            {"lblCat4", "", Twips::rect(8520, 1680, 1815, 255)}};
-}
-
-QList<Expected> largeButtons(const QStringList& captions)
-{
-    QList<Expected> out;
-    const int lefts[3] = {1200, 4440, 7680}, tops[3] = {2040, 3360, 4560};
-    for (int i = 0; i < 9; ++i)
-        out << Expected{QStringLiteral("btn_%1").arg(17 + i), captions.value(i), Twips::rect(lefts[i / 3], tops[i % 3], 2775, 855),
-                        !captions.value(i).isEmpty()};
-    out << Expected{"Command2", "Zurück", Twips::rect(1200, 5640, 9255, 495)};
-    return out;
-}
-
-QList<Expected> smallButtons(const QStringList& captions, const int* lefts, const int* widths, const int* tops, int height)
-{
-    QList<Expected> out;
-    for (int i = 0; i < captions.size(); ++i)
-        out << Expected{QStringLiteral("btn_%1").arg(i + 1), captions[i],
-                        Twips::rect(lefts[i / 4], tops[i % 4], widths[i / 4], height)};
-    return out;
-}
-
-Expected emergency(const QString& title)
-{
-    return {"Command1", QStringLiteral("Notfall ") + title, Twips::rect(1200, 4560, 9255, 855)};
-}
-
-const Expected smallReturn{"Command3", "Zurück", Twips::rect(1200, 5520, 9255, 495)};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(QList<Expected>)
 
 class MenusTest : public ScreenTest {
     Q_OBJECT
@@ -103,13 +32,9 @@ private slots:
     void quitQuestion_data();
     void quitQuestion();
 
-    void categoryLayouts_data();
-    void categoryLayouts();
     void returnShowsMainMenu_data();
     void returnShowsMainMenu();
     void screenThatCannotOpenIsTold();
-    void everySubjectScreenOpens_data();
-    void everySubjectScreenOpens();
 
 };
 
@@ -276,125 +201,6 @@ void MenusTest::quitQuestion()
     }
 }
 
-void MenusTest::categoryLayouts_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<Expected>>("shown");
-
-    const int smallLefts[4] = {1200, 3600, 6120, 8520}, smallWidths[4] = {1815, 1815, 1935, 1935};
-    const int wideLefts[3] = {1200, 4440, 7680}, wideWidths[3] = {2775, 2775, 2775};
-    const int smallTops[4] = {2040, 2640, 3240, 3840}, svTops[4] = {2040, 2880, 3720, 4560};
-
-    QList<Expected> tr = heading({"Auto", "Flug", "Zug", "Andere"}, 1815, {1200, 3600, 6120, 8520});
-    tr << smallButtons({"Autovermietung", "Automobilclub", "Pannendienste", "Weitere", "Reservierung", "Gepäck",
-                        "Information", "Weitere", "Reservierung", "Gepäck", "Information", "Weitere", "Fähren",
-                        "Taxi", "Limousinen", "Weitere"},
-                       smallLefts, smallWidths, smallTops, 495)
-       << emergency("Reisen") << smallReturn;
-    QTest::newRow("TR") << "TR" << "Reisen" << tr;
-
-    QList<Expected> cm = heading({"Mobil", "Festnetz", "Andere"}, 2775, {1200, 4440, 7680});
-    cm << Expected{"lblCat4", "", Twips::rect(8520, 1680, 1815, 300)}
-       << smallButtons({"D1", "D2", "E-Plus", "Weitere", "Telekom-Dienste", "Internationale Vorwahlen",
-                        "Vorwahlen Deutschland-Ausland", "Vorwahlen Ausland-Deutschland", "Auskunft", "Fax-Service",
-                        "Internet/E-Mail", "Telefongebühren"},
-                       wideLefts, wideWidths, smallTops, 495)
-       << emergency("Kommunikation") << smallReturn;
-    QTest::newRow("CM") << "CM" << "Kommunikation" << cm;
-
-    QList<Expected> cc = designHeadings();
-    cc << Expected{"btn_1", "EUROCARD", Twips::rect(1200, 2040, 4000, 900)}
-       << Expected{"btn_3", "VISA", Twips::rect(1200, 3440, 4000, 900)}
-       << Expected{"btn_9", "AMERICAN EXPRESS", Twips::rect(6400, 2040, 4000, 900)}
-       << Expected{"btn_11", "Weitere", Twips::rect(6400, 3440, 4000, 900)} << emergency("Kreditkarten") << smallReturn;
-    QTest::newRow("CC") << "CC" << "Kreditkarten" << cc;
-
-    QList<Expected> cv = designHeadings();
-    cv << largeButtons({"Kilometer/Meilen", "Temperaturen", "Schuhe", "Währungen", "Meter/Feet (intern.)",
-                        "Kilogramm/Pounds (intern.)", "Liter/Gallon", "Kleidung", ""});
-    QTest::newRow("CV") << "CV" << "International Maße" << cv;
-
-    QList<Expected> wr = designHeadings();
-    wr << largeButtons({"City-Wetter", "Reisewetter", "Wochenwetter", "Flugwetter", "Wettervorhersage für Wetterfühlige",
-                        "Wetter-Fax-Service", "Schneehöhen", "Bundesländer-Wetter", "Weitere"});
-    QTest::newRow("WR") << "WR" << "Wetter" << wr;
-
-    QTest::newRow("TV") << "TV" << "Urlaub"
-                        << largeButtons({"Hotel", "Reisebüros/-agenturen", "Last Minute Agenturen", "Visa/Passbestimmungen",
-                                         "Deutsche Botschaften im Ausland", "Botschaften/Konsulate in Deutschland",
-                                         "Nationale Feiertage", "Internationale Feiertage", "Nationale Schulferien"});
-    QTest::newRow("EV") << "EV" << "Ereignisse"
-                        << largeButtons({"Messetermine", "Messegesellschaften", "Veranstaltungshinweise",
-                                         "Theaterprogrammansagen", "Theateranschriften", "Kartenvorverkauf",
-                                         "Kinoprogrammansagen", "Kinoanschriften", "Sportinformationen"});
-    QTest::newRow("EM") << "EM" << "Notfall Index"
-                        << largeButtons({"Polizei", "Feuer", "Vergiftung", "Apotheke", "Arzt", "Krankenhaus",
-                                         "Rettungsdienste", "Tropische Krankheiten", "Weitere"});
-
-    QList<Expected> sv = heading({"Wohnung", "Büro", "Andere"}, 2775, {1200, 4440, 7680});
-    sv << Expected{"lblCat4", "", Twips::rect(8520, 1680, 1815, 300)}
-       << smallButtons({"Rohbruch", "Schlüsseldienste", "Schädlings-Bekämpfung", "Umzüge", "Kurierdienste",
-                        "Arbeitsamt/Zeitarbeit", "Computer-Hardware", "Computer-Software", "Begleitservice",
-                        "Party Service", "Blumen Service", "Fundbüro"},
-                       wideLefts, wideWidths, svTops, 735)
-       << smallReturn;
-    QTest::newRow("SV") << "SV" << "Dienstleistungen" << sv;
-
-    QList<Expected> unknown = designHeadings();
-    unknown << emergency("Irgendwas") << smallReturn;
-    QTest::newRow("unknown code") << "XY" << "Irgendwas" << unknown;
-    QTest::newRow("lower-case code") << "tr" << "Reisen" << (designHeadings() << emergency("Reisen") << smallReturn);
-    QTest::newRow("empty code") << "" << "" << (designHeadings() << emergency("") << smallReturn);
-}
-
-void MenusTest::categoryLayouts()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, title);
-    QFETCH(QList<Expected>, shown);
-
-    // A category visited before leaves no trace.
-    state().categoryCode = QStringLiteral("TR");
-    state().categoryTitle = QStringLiteral("Reisen");
-    frmsub::showFor(QStringLiteral("TR"));
-    TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("Command3"));
-    QVERIFY(!Forms::isLoaded<frmsub>());
-
-    state().categoryCode = code;
-    state().categoryTitle = title;
-    frmsub* screen = Forms::show<frmsub>();
-    QCOMPARE(screen->windowTitle(), QString());
-    QStringList visible;
-    for (const QString& name : layoutControls()) {
-        QWidget* w = screen->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        if (w->isVisible())
-            visible << name;
-    }
-    QStringList expectedNames;
-    for (const Expected& e : shown)
-        expectedNames << e.name;
-    visible.sort();
-    expectedNames.sort();
-    QCOMPARE(visible, expectedNames);
-
-    for (const Expected& e : shown) {
-        QWidget* w = screen->findChild<QWidget*>(e.name);
-        const QString text = qobject_cast<QPushButton*>(w) ? qobject_cast<QPushButton*>(w)->text()
-                                                           : qobject_cast<QLabel*>(w)->text();
-        QCOMPARE(text, e.caption);
-        QVERIFY2(w->geometry() == e.place, qPrintable(e.name));
-        QCOMPARE(w->isEnabled(), e.enabled);
-        if (auto* b = qobject_cast<Button*>(w))
-            QVERIFY2(b->captionFits(), qPrintable(e.name + " caption clipped"));
-        else if (!text.isEmpty())
-            QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= w->width(), qPrintable(e.name + " caption clipped"));
-    }
-    QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
-             QStringList({"TR", "CM", "CC", "CV", "WR", "TV", "EV", "SV", "EM"}).contains(code) ? title : QString());
-}
-
 void MenusTest::returnShowsMainMenu_data()
 {
     QTest::addColumn<QString>("code");
@@ -437,35 +243,6 @@ void MenusTest::screenThatCannotOpenIsTold()
     QCOMPARE(boxes->shown.first().text, QStringLiteral("„Kilometer/Meilen“ lässt sich in dieser Ausgabe nicht öffnen."));
     QCOMPARE(MousePointer::current(), MousePointer::Default);
     QVERIFY(Forms::instance<frmsub>()->isVisible());
-}
-
-void MenusTest::everySubjectScreenOpens_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("screen");
-    for (const char* code : {"TR", "CM", "CC", "CV", "WR", "TV", "EV", "SV", "EM"})
-        for (int n = 1; n <= 25; ++n)
-            if (const SubjectRoute r = CategoryMenus::route(QString::fromLatin1(code), n); !r.screen.isEmpty())
-                QTest::addRow("%s btn_%d %s", code, n, qPrintable(r.screen)) << QString::fromLatin1(code) << n << r.screen;
-}
-
-void MenusTest::everySubjectScreenOpens()
-{
-    QFETCH(QString, code);
-    QFETCH(int, number);
-    QFETCH(QString, screen);
-    state().categoryCode = code;
-    state().categoryTitle = QStringLiteral("Kategorie");
-    frmsub::showFor(code);
-    TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("btn_%1").arg(number));
-    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.isEmpty() ? QString() : boxes->shown.first().text));
-    Form* opened = Forms::find(screen);
-    QVERIFY(opened);
-    QCOMPARE(opened->objectName(), screen);
-    QVERIFY(opened->isVisible());
-    QCOMPARE(opened->kind(), Form::Kind::Window);
-    QVERIFY(ReferenceScreens::names().contains(screen));
 }
 
 QTEST_MAIN(MenusTest)

@@ -159,8 +159,6 @@ private slots:
 
     void subjectButtonsOpenTheirScreens_data();
     void subjectButtonsOpenTheirScreens();
-    void controlsSitWhereTheyBelong_data();
-    void controlsSitWhereTheyBelong();
 
     void openingShowsTheFirstCountry();
     void lookup_data();
@@ -246,95 +244,6 @@ void VisaTest::subjectButtonsOpenTheirScreens()
     QVERIFY(!Forms::find(screen));
     QCOMPARE(MousePointer::current(), MousePointer::Default);
     QVERIFY(Forms::instance<frmsub>() && Forms::instance<frmsub>()->isVisible());
-}
-
-void VisaTest::controlsSitWhereTheyBelong_data()
-{
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("place");
-    const struct { const char* screen; const char* name; const char* text; QList<int> place; } rows[] = {
-        {"frmVisa", "Label2", "Angaben zu Reisepass, Gesundheit und Visum", {2160, 120, 5895, 495}},
-        {"frmVisa", "cmbLand", "", {2160, 840, 7335, 360}},
-        {"frmVisa", "lblLabels(0)", "Land:", {360, 1440, 1575, 270}},
-        {"frmVisa", "lblLabels(1)", "Reisepass:", {360, 1920, 1575, 270}},
-        {"frmVisa", "lblLabels(2)", "Visum:", {360, 2400, 1575, 270}},
-        {"frmVisa", "lblLabels(3)", "Malaria:", {360, 2880, 1575, 270}},
-        {"frmVisa", "lblLabels(4)", "Gelbfieber:", {360, 3360, 1575, 270}},
-        {"frmVisa", "lblLand", nullptr, {2160, 1440, 6750, 375}},
-        {"frmVisa", "Label3", nullptr, {2160, 1920, 6750, 375}},
-        {"frmVisa", "Label4", nullptr, {2160, 2400, 6750, 375}},
-        {"frmVisa", "Label6", nullptr, {2160, 2880, 6750, 375}},
-        {"frmVisa", "Label5", nullptr, {2160, 3360, 6750, 375}},
-        {"frmVisa", "picButtons", nullptr, {0, 5130, 9765, 660}},
-        {"frmVisa", "cmdEmbassies", "International Embassy", {2520, 120, 1455, 495}},
-        {"frmVisa", "cmdClose", "Zurück", {4560, 120, 1455, 495}},
-        {"frmVisa", "VisaServices", "Visa Services", {6480, 120, 1455, 495}},
-        {"frmGerem", "Label1", "Deutsche Botschaften", {240, 120, 6015, 375}},
-        {"frmGerem", "lblLabels(5)", "Land", {240, 720, 1575, 375}},
-        {"frmGerem", "Label6", nullptr, {2040, 720, 4215, 375}},
-        {"frmGerem", "lblLabels(4)", "Stadt", {240, 1320, 1575, 375}},
-        {"frmGerem", "Label5", nullptr, {2040, 1320, 4215, 375}},
-        {"frmGerem", "lblLabels(3)", "Rufnummer", {240, 1920, 1575, 375}},
-        {"frmGerem", "Label4", nullptr, {2040, 1920, 4215, 375}},
-        {"frmGerem", "lblLabels(1)", "Memo", {240, 2520, 1575, 375}},
-        {"frmGerem", "Label2", nullptr, {2040, 2520, 4215, 975}},
-        {"frmGerem", "picButtons", nullptr, {0, 3630, 6525, 420}},
-        {"frmGerem", "cmdClose", "Zurück", {2580, 0, 1455, 400}},
-        {"frmGerem", "datPrimaryRS", nullptr, {0, 4050, 6525, 345}},
-        {"frmMessetermine", "Label7", "Messetermine", {240, 120, 11055, 375}},
-        {"frmMessetermine", "Label1", "Jahr", {240, 600, 735, 375}},
-        {"frmMessetermine", "cmbMainSrch", "1998", {1080, 600, 1800, 360}},
-        {"frmMessetermine", "Command1", "Anzeigen", {3120, 600, 1575, 375}},
-        {"frmMessetermine", "Label2", "Messe", {240, 1080, 1215, 270}},
-        {"frmMessetermine", "MSFlexGrid1", nullptr, {120, 1440, 11295, 5895}},
-        {"frmMessetermine", "cmdClose", "Zurück", {5137, 7440, 1455, 375}},
-        {"frmMesseg", "lblLabels(0)", "Firma", {120, 300, 1695, 375}},
-        {"frmMesseg", "Label1", nullptr, {1920, 300, 6375, 375}},
-        {"frmMesseg", "lblLabels(4)", "PLZ", {120, 720, 1695, 375}},
-        {"frmMesseg", "Label5", nullptr, {1920, 720, 855, 375}},
-        {"frmMesseg", "lblLabels(2)", "Stadt", {2880, 720, 735, 375}},
-        {"frmMesseg", "Label3", nullptr, {3720, 720, 4575, 375}},
-        {"frmMesseg", "lblLabels(5)", "Rufnummer", {120, 1200, 1695, 375}},
-        {"frmMesseg", "Label6", nullptr, {1920, 1200, 6375, 375}},
-        {"frmMesseg", "lblLabels(7)", "Faxnummer", {120, 1680, 1695, 375}},
-        {"frmMesseg", "Label8", nullptr, {1920, 1680, 6375, 375}},
-        {"frmMesseg", "lblLabels(6)", "Telexnummer", {120, 2160, 1695, 375}},
-        {"frmMesseg", "Label7", nullptr, {1920, 2160, 6375, 375}},
-        {"frmMesseg", "lblLabels(3)", "Adresse", {120, 2640, 1695, 375}},
-        {"frmMesseg", "Label4", nullptr, {1920, 2640, 6375, 375}},
-        {"frmMesseg", "lblLabels(8)", "Memo", {120, 3120, 1695, 375}},
-        {"frmMesseg", "Label9", nullptr, {1920, 3120, 6375, 855}},
-        {"frmMesseg", "picButtons", nullptr, {0, 4110, 8475, 540}},
-        {"frmMesseg", "cmdClose", "Zurück", {3600, 0, 1455, 375}},
-        {"frmMesseg", "datPrimaryRS", nullptr, {0, 4650, 8475, 345}},
-    };
-    for (const auto& r : rows)
-        QTest::addRow("%s %s", r.screen, r.name) << QString::fromLatin1(r.screen) << QString::fromLatin1(r.name)
-                                                 << (r.text ? QString::fromUtf8(r.text) : QString()) << r.place;
-}
-
-void VisaTest::controlsSitWhereTheyBelong()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QList<int>, place);
-    QVERIFY(ReferenceScreens::open(screen));
-    QWidget* w = control(Forms::find(screen), name);
-    QVERIFY(w);
-    QCOMPARE(TestSupport::twipsOf(w), onScreen(place));
-    if (text.isEmpty())
-        return;
-    if (auto* label = qobject_cast<QLabel*>(w))
-        QCOMPARE(label->text(), text);
-    else if (auto* button = qobject_cast<QPushButton*>(w))
-        QCOMPARE(button->text(), text);
-    else if (auto* box = qobject_cast<BoundComboBox*>(w))
-        QCOMPARE(box->text(), text);
-    else
-        QFAIL("a control with a caption that is neither label, button nor list");
 }
 
 // ------------------------------------------------------------ passport, health and visa

@@ -41,6 +41,8 @@ public:
     explicit Form(const WindowDescription& description);
 
     Kind kind() const { return kind_; }
+    // The size the screen is designed for, in pixels.
+    QSize designSize() const { return designSize_; }
 
     // The load step: runs once when the screen is shown while not loaded.
     virtual void load() {}
