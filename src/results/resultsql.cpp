@@ -35,29 +35,34 @@ QString head(int queryKind)
     return QString();
 }
 
-QString compose(const SharedState& s)
+QString compose(const Composition& c)
 {
     const QString emergencyCondition =
-        QStringLiteral("[phoneclass] = 'Notfall' and [cat] = '") + s.categoryCode + QStringLiteral("'");
-    const bool emergencyList = s.openedFrom == CallerTag::categoryEmergencies;
+        QStringLiteral("[phoneclass] = 'Notfall' and [cat] = '") + c.categoryCode + QStringLiteral("'");
+    const bool emergencyList = c.openedFrom == CallerTag::categoryEmergencies;
     // Without a column set there is no select to compose.
-    if (s.queryKind < 1 || s.queryKind > 5)
+    if (c.queryKind < 1 || c.queryKind > 5)
         return QString();
-    QString sql = head(s.queryKind) + QStringLiteral("where ");
+    QString sql = head(c.queryKind) + QStringLiteral("where ");
     // The category's emergency list is a kind-3 list; with another kind it
     // gets the same condition rather than none at all.
-    if (emergencyList && s.queryKind != 5)
+    if (emergencyList && c.queryKind != 5)
         sql += emergencyCondition;
-    if (s.queryKind == 5)
+    if (c.queryKind == 5)
         sql += QStringLiteral("[Internet] <> ''");
     else if (emergencyList)
         ;
-    else if (!s.searchFilter.isEmpty())
-        sql += s.searchFilter;
+    else if (!c.searchFilter.isEmpty())
+        sql += c.searchFilter;
     else
-        sql += QStringLiteral(" [CAT] = '") + s.categoryCode + QStringLiteral("'and [TYPE] ='") + s.typeCode
+        sql += QStringLiteral(" [CAT] = '") + c.categoryCode + QStringLiteral("'and [TYPE] ='") + c.typeCode
                + QStringLiteral("'");
     return sql;
+}
+
+QString compose(const SharedState& s)
+{
+    return compose({s.queryKind, s.categoryCode, s.typeCode, s.openedFrom, s.searchFilter});
 }
 
 QString listSql(const QString& select, const QString& filter)
@@ -70,9 +75,10 @@ QString listSql(const ListRequest& request, const SharedState& s)
 {
     if (!request.composedByBuilder())
         return listSql(request.select, request.filter);
-    SharedState requested = s;
-    ListRequests::record(requested, request, QString());
-    return listSql(compose(requested), request.filter);
+    // The request's values where it has them, else those it keeps from the state.
+    const Composition c{request.queryKind != 0 ? request.queryKind : s.queryKind, s.categoryCode,
+                        request.typeCode.isEmpty() ? s.typeCode : request.typeCode, request.openedFrom, request.filter};
+    return listSql(compose(c), request.filter);
 }
 
 int keyColumn(int gridKind)

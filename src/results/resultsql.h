@@ -10,6 +10,16 @@ namespace ResultSql {
 
 // The select head of a query kind (1 .. 5), empty for any other.
 QString head(int queryKind);
+
+// What the builder composes a result select from.
+struct Composition {
+    int queryKind = 0;
+    QString categoryCode;
+    QString typeCode;
+    QString openedFrom;
+    QString searchFilter;
+};
+QString compose(const Composition& c);
 // The result select the builder composes from the shared state.
 QString compose(const SharedState& s);
 // The complete select of a requested list as the results screen runs it:
