@@ -207,10 +207,18 @@ RecordGrid::RecordGrid(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(Twips::toPixels(240) + 4);
+    horizontalHeader()->setFont(font());
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     setStyleSheet(QStringLiteral("QTableView { background: #FFFFFF; }"));
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+}
+
+void RecordGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        horizontalHeader()->setFont(font());
+    QTableView::changeEvent(event);
 }
 
 void RecordGrid::bind(RecordSource* source, Heading heading)
