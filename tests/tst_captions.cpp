@@ -101,7 +101,7 @@ QStringList cutGrid(RecordGrid* grid)
     for (int c = 0; c < header->count(); ++c) {
         const QString heading = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         if (header->isVisible() && QFontMetrics(header->font()).horizontalAdvance(heading) + margin > header->sectionSize(c))
-            faults << where(grid) + QStringLiteral(" heading \"") + heading + QStringLiteral("\" (%1 pixels in %2)").arg(QFontMetrics(header->font()).horizontalAdvance(heading)).arg(header->sectionSize(c)) + header->font().toString();
+            faults << where(grid) + QStringLiteral(" heading \"") + heading + QStringLiteral("\" (%1 pixels in %2)").arg(QFontMetrics(header->font()).horizontalAdvance(heading)).arg(header->sectionSize(c));
         if (!scrolls && header->sectionViewportPosition(c) + textWidth(grid, c) > grid->viewport()->width())
             faults << where(grid) + QStringLiteral(": column %1 out of sight and no scroll bar").arg(c);
     }

@@ -131,6 +131,7 @@ private slots:
     void gridRowsBesideTheirLabels_data();
     void gridRowsBesideTheirLabels();
     void schoolPeriodsReadInFull();
+    void everyDialingColumnCanBeReached();
     void starredHolidaysNameTheirStates_data();
     void starredHolidaysNameTheirStates();
     void sheetFootnotes();
@@ -346,6 +347,32 @@ void TablesTest::schoolPeriodsReadInFull()
     QVERIFY2(width <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     QVERIFY(table->geometry().right() < screen->width());
+}
+
+void TablesTest::everyDialingColumnCanBeReached()
+{
+    QVERIFY(Navigation::to().openReferenceScreen(QStringLiteral("frmArea")));
+    Form* screen = Forms::find(QStringLiteral("frmArea"));
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* table = control<RecordGrid>(screen, QStringLiteral("MSFlexGrid1"));
+    QCOMPARE(table->model()->columnCount(), 19);
+    // More columns than the window holds, and the scroll bar that says so.
+    QVERIFY(table->horizontalHeader()->length() > table->viewport()->width());
+    QVERIFY(table->horizontalScrollBar()->isVisible());
+    // Every code reads in full in its column, the widest ("011 353") too.
+    const QFontMetrics metrics(table->font());
+    QStringList widest;
+    for (int c = 0; c < 19; ++c)
+        for (const QString& code : column(table, c)) {
+            QVERIFY2(metrics.horizontalAdvance(code) < table->columnWidth(c), qPrintable(code));
+            if (code.size() > 6)
+                widest << code;
+        }
+    QVERIFY(widest.contains(QStringLiteral("011 353")));
+    // The last column, scrolled to, lies inside the grid; so does the last row.
+    const QModelIndex last = table->model()->index(table->model()->rowCount() - 1, 18);
+    table->scrollTo(last);
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(last)));
 }
 
 void TablesTest::starredHolidaysNameTheirStates_data()
