@@ -75,7 +75,7 @@ int textWidth(RecordGrid* grid, int column)
     QHeaderView* header = grid->horizontalHeader();
     int widest = 0;
     if (header->isVisible())
-        widest = QFontMetrics(header->font()).horizontalAdvance(
+        widest = QFontMetrics(header->viewport()->font()).horizontalAdvance(
                      grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString())
                  + 2;
     const QFontMetrics metrics(grid->font());
@@ -91,6 +91,7 @@ QStringList cutGrid(RecordGrid* grid)
     QStringList faults;
     if (!seen(grid))
         return faults;
+    // Headings are painted on the header's viewport, in its font.
     QHeaderView* header = grid->horizontalHeader();
     // A centred heading may use its section but for the grid line; another
     // starts after the style's margin.
@@ -100,8 +101,8 @@ QStringList cutGrid(RecordGrid* grid)
     const bool scrolls = grid->horizontalScrollBar()->isVisible() && grid->horizontalScrollBar()->maximum() > 0;
     for (int c = 0; c < header->count(); ++c) {
         const QString heading = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (header->isVisible() && QFontMetrics(header->font()).horizontalAdvance(heading) + margin > header->sectionSize(c))
-            faults << where(grid) + QStringLiteral(" heading \"") + heading + QStringLiteral("\" (%1 pixels in %2)").arg(QFontMetrics(header->font()).horizontalAdvance(heading)).arg(header->sectionSize(c));
+        if (header->isVisible() && QFontMetrics(header->viewport()->font()).horizontalAdvance(heading) + margin > header->sectionSize(c))
+            faults << where(grid) + QStringLiteral(" heading \"") + heading + QStringLiteral("\" (%1 pixels in %2)").arg(QFontMetrics(header->viewport()->font()).horizontalAdvance(heading)).arg(header->sectionSize(c));
         if (!scrolls && header->sectionViewportPosition(c) + textWidth(grid, c) > grid->viewport()->width())
             faults << where(grid) + QStringLiteral(": column %1 out of sight and no scroll bar").arg(c);
     }

@@ -207,7 +207,7 @@ RecordGrid::RecordGrid(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(Twips::toPixels(240) + 4);
-    horizontalHeader()->setFont(font());
+    setHeadingFont();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     setStyleSheet(QStringLiteral("QTableView { background: #FFFFFF; }"));
@@ -217,8 +217,16 @@ RecordGrid::RecordGrid(QWidget* parent)
 void RecordGrid::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        horizontalHeader()->setFont(font());
+        setHeadingFont();
     QTableView::changeEvent(event);
+}
+
+void RecordGrid::setHeadingFont()
+{
+    // The header measures in its own font and paints on its viewport, which
+    // under the grid's style sheet inherits no font: both get the grid's.
+    horizontalHeader()->setFont(font());
+    horizontalHeader()->viewport()->setFont(font());
 }
 
 void RecordGrid::bind(RecordSource* source, Heading heading)

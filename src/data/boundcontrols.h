@@ -120,6 +120,7 @@ protected:
     void changeEvent(QEvent* event) override;
 private:
     void applyWidths();
+    void setHeadingFont();
     RecordSourceModel* model_ = nullptr;
     QHash<int, int> widths_;
     bool fitsContents_ = false;
