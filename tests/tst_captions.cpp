@@ -10,6 +10,7 @@
 #include "base/state.h"
 #include "data/boundcontrols.h"
 #include "menus/frmcont.h"
+#include "menus/frmprobm.h"
 #include "menus/frmsub.h"
 #include "reference/referencescreens.h"
 #include "results/frmcompany_qry.h"
@@ -155,7 +156,13 @@ private slots:
 void CaptionsTest::mainMenu()
 {
     QVERIFY(QTest::qWaitForWindowExposed(topLevel(menu)));
-    const QStringList faults = cutCaptions(menu);
+    QStringList faults = cutCaptions(menu);
+    // The scenario search, from "SZENARIO - Trelvik !".
+    TestSupport::click(menu, QStringLiteral("Command2"));
+    frmProbm* scenario = Forms::instance<frmProbm>();
+    QVERIFY(scenario);
+    QVERIFY(QTest::qWaitForWindowExposed(scenario));
+    faults << cutCaptions(scenario);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
