@@ -58,9 +58,6 @@ private:
     static QString singleLine(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
     static double dots(double widthPt) { return std::max(0.0, widthPt) * MeasureDpi / 72; }
 
-public:
-
-private:
     QImage device_;
 };
 
@@ -157,7 +154,7 @@ private:
         return out;
     }
 
-    int lineCount(const QList<QStringList>& cellLines) const
+    static int lineCount(const QList<QStringList>& cellLines)
     {
         qsizetype lines = 1;
         for (const QStringList& cell : cellLines)
