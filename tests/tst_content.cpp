@@ -50,6 +50,219 @@ QString embassyListSql(const QString& country)
            + quoted(country);
 }
 
+// How a capital's numbers were dialled from Germany in autumn 1997: the
+// country code, the area code of the capital (none where the country had
+// none) and how many digits followed it.
+struct NumberingPlan {
+    const char* country;
+    const char* countryCode;
+    const char* areaCode;
+    int fewestDigits;
+    int mostDigits;
+};
+
+const NumberingPlan numberingPlans1997[] = {
+    {"Afghanistan", "93", "2", 5, 5},
+    {"Ägypten", "20", "2", 7, 7},
+    {"Albanien", "355", "42", 5, 5},
+    {"Algerien", "213", "2", 6, 6},
+    {"Angola", "244", "2", 6, 6},
+    {"Argentinien", "54", "1", 7, 7},
+    {"Armenien", "374", "2", 6, 6},
+    {"Aserbaidschan", "994", "12", 6, 6},
+    {"Äthiopien", "251", "1", 6, 6},
+    {"Australien", "61", "2", 8, 8},
+    {"Bahrain", "973", "", 6, 6},
+    {"Bangladesch", "880", "2", 6, 6},
+    {"Belgien", "32", "2", 7, 7},
+    {"Benin", "229", "", 6, 6},
+    {"Bolivien", "591", "2", 6, 6},
+    {"Bosnien-Herzegowina", "387", "71", 6, 6},
+    {"Botswana", "267", "", 6, 6},
+    {"Brasilien", "55", "61", 7, 7},
+    {"Bulgarien", "359", "2", 6, 6},
+    {"Burkina Faso", "226", "", 6, 6},
+    {"Burundi", "257", "", 6, 6},
+    {"Chile", "56", "2", 7, 7},
+    {"China", "86", "10", 7, 8},
+    {"Costa Rica", "506", "", 7, 7},
+    {"Dänemark", "45", "", 8, 8},
+    {"Dominikanische Republik", "1", "809", 7, 7},
+    {"Ecuador", "593", "2", 6, 6},
+    {"El Salvador", "503", "", 7, 7},
+    {"Elfenbeinküste", "225", "", 6, 6},
+    {"Eritrea", "291", "1", 6, 6},
+    {"Estland", "372", "2", 6, 6},
+    {"Finnland", "358", "9", 5, 7},
+    {"Frankreich", "33", "1", 8, 8},
+    {"Gabun", "241", "", 6, 6},
+    {"Georgien", "995", "32", 6, 6},
+    {"Ghana", "233", "21", 6, 6},
+    {"Griechenland", "30", "1", 7, 7},
+    {"Großbritannien", "44", "171", 7, 7},
+    {"Guatemala", "502", "", 7, 7},
+    {"Guinea", "224", "", 6, 6},
+    {"Haiti", "509", "", 7, 7},
+    {"Honduras", "504", "", 7, 7},
+    {"Hongkong", "852", "", 8, 8},
+    {"Indien", "91", "11", 7, 7},
+    {"Indonesien", "62", "21", 7, 7},
+    {"Irak", "964", "1", 7, 7},
+    {"Iran", "98", "21", 7, 7},
+    {"Irland", "353", "1", 7, 7},
+    {"Island", "354", "", 7, 7},
+    {"Israel", "972", "3", 7, 7},
+    {"Italien", "39", "6", 6, 8},
+    {"Jamaika", "1", "876", 7, 7},
+    {"Japan", "81", "3", 8, 8},
+    {"Jemen", "967", "1", 6, 6},
+    {"Jordanien", "962", "6", 6, 6},
+    {"Jugoslawien", "381", "11", 6, 7},
+    {"Kambodscha", "855", "23", 5, 6},
+    {"Kamerun", "237", "", 6, 6},
+    {"Kanada", "1", "613", 7, 7},
+    {"Kasachstan", "7", "3272", 6, 6},
+    {"Katar", "974", "", 6, 6},
+    {"Kenia", "254", "2", 6, 6},
+    {"Kolumbien", "57", "1", 7, 7},
+    {"Kongo", "242", "", 6, 6},
+    {"Kongo, Demokratische Republik", "243", "12", 5, 6},
+    {"Kroatien", "385", "1", 7, 7},
+    {"Kuba", "53", "7", 6, 6},
+    {"Kuwait", "965", "", 7, 7},
+    {"Laos", "856", "21", 6, 6},
+    {"Lesotho", "266", "", 6, 6},
+    {"Lettland", "371", "2", 6, 6},
+    {"Libanon", "961", "1", 6, 6},
+    {"Liberia", "231", "", 6, 6},
+    {"Libyen", "218", "21", 6, 6},
+    {"Litauen", "370", "2", 6, 6},
+    {"Luxemburg", "352", "", 4, 6},
+    {"Madagaskar", "261", "2", 5, 5},
+    {"Malawi", "265", "", 6, 6},
+    {"Malaysia", "60", "3", 7, 7},
+    {"Mali", "223", "", 6, 6},
+    {"Malta", "356", "", 6, 6},
+    {"Marokko", "212", "7", 6, 6},
+    {"Mauretanien", "222", "2", 5, 5},
+    {"Mauritius", "230", "", 6, 6},
+    {"Mazedonien", "389", "91", 6, 6},
+    {"Mexiko", "52", "5", 7, 8},
+    {"Moldawien", "373", "2", 6, 6},
+    {"Mongolei", "976", "1", 6, 6},
+    {"Mosambik", "258", "1", 6, 6},
+    {"Myanmar", "95", "1", 5, 6},
+    {"Namibia", "264", "61", 6, 6},
+    {"Nepal", "977", "1", 6, 6},
+    {"Neuseeland", "64", "4", 7, 7},
+    {"Nicaragua", "505", "2", 6, 6},
+    {"Niederlande", "31", "70", 7, 7},
+    {"Niger", "227", "", 6, 6},
+    {"Nigeria", "234", "1", 6, 7},
+    {"Norwegen", "47", "", 8, 8},
+    {"Oman", "968", "", 6, 6},
+    {"Österreich", "43", "1", 5, 8},
+    {"Pakistan", "92", "51", 6, 6},
+    {"Panama", "507", "", 7, 7},
+    {"Papua-Neuguinea", "675", "", 6, 6},
+    {"Paraguay", "595", "21", 6, 6},
+    {"Peru", "51", "1", 7, 7},
+    {"Philippinen", "63", "2", 7, 7},
+    {"Polen", "48", "22", 7, 7},
+    {"Portugal", "351", "1", 7, 7},
+    {"Ruanda", "250", "", 6, 6},
+    {"Rumänien", "40", "1", 6, 7},
+    {"Rußland", "7", "095", 7, 7},
+    {"Sambia", "260", "1", 6, 6},
+    {"Saudi-Arabien", "966", "1", 7, 7},
+    {"Schweden", "46", "8", 5, 8},
+    {"Schweiz", "41", "31", 7, 7},
+    {"Senegal", "221", "", 6, 6},
+    {"Sierra Leone", "232", "22", 5, 6},
+    {"Simbabwe", "263", "4", 6, 6},
+    {"Singapur", "65", "", 7, 7},
+    {"Slowakei", "421", "7", 6, 7},
+    {"Slowenien", "386", "61", 6, 6},
+    {"Somalia", "252", "1", 5, 5},
+    {"Spanien", "34", "1", 7, 7},
+    {"Sri Lanka", "94", "1", 6, 6},
+    {"Südafrika", "27", "12", 6, 7},
+    {"Sudan", "249", "11", 5, 6},
+    {"Südkorea", "82", "2", 7, 8},
+    {"Syrien", "963", "11", 6, 6},
+    {"Taiwan", "886", "2", 7, 8},
+    {"Tansania", "255", "51", 6, 6},
+    {"Thailand", "66", "2", 7, 7},
+    {"Togo", "228", "", 6, 6},
+    {"Trinidad und Tobago", "1", "868", 7, 7},
+    {"Tschad", "235", "", 6, 6},
+    {"Tschechische Republik", "420", "2", 7, 8},
+    {"Tunesien", "216", "1", 6, 6},
+    {"Türkei", "90", "312", 7, 7},
+    {"Uganda", "256", "41", 6, 6},
+    {"Ukraine", "380", "44", 7, 7},
+    {"Ungarn", "36", "1", 7, 7},
+    {"Uruguay", "598", "2", 6, 7},
+    {"Usbekistan", "7", "3712", 6, 6},
+    {"Venezuela", "58", "2", 7, 7},
+    {"Vereinigte Arabische Emirate", "971", "2", 6, 6},
+    {"Vereinigte Staaten", "1", "202", 7, 7},
+    {"Vietnam", "84", "4", 6, 7},
+    {"Weißrußland", "375", "17", 6, 7},
+    {"Zentralafrikanische Republik", "236", "", 6, 6},
+    {"Zypern", "357", "2", 6, 6},
+};
+
+const NumberingPlan* planOf(const QString& country)
+{
+    for (const NumberingPlan& plan : numberingPlans1997)
+        if (country == QString::fromUtf8(plan.country))
+            return &plan;
+    return nullptr;
+}
+
+// Why a number written as dialled from Germany ("00 33 1 53 83 45 00") does
+// not follow its country's plan; empty when it does.
+QString breaksPlan(const QString& number, const NumberingPlan& plan)
+{
+    const QString prefix = QStringLiteral("00 ") + QString::fromUtf8(plan.countryCode) + QLatin1Char(' ');
+    if (!number.startsWith(prefix))
+        return QStringLiteral("does not begin with ") + prefix;
+    const QString national = number.mid(prefix.size()).remove(QLatin1Char(' '));
+    const QString area = QString::fromUtf8(plan.areaCode);
+    if (!national.startsWith(area))
+        return QStringLiteral("has not the area code ") + area;
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (!digits.match(national).hasMatch())
+        return QStringLiteral("holds more than digits");
+    const int subscriber = int(national.size() - area.size());
+    if (subscriber < plan.fewestDigits || subscriber > plan.mostDigits)
+        return QStringLiteral("has %1 digits after the area code, the plan %2 to %3")
+            .arg(subscriber).arg(plan.fewestDigits).arg(plan.mostDigits);
+    return QString();
+}
+
+// The cities abroad whose missions are accredited to Germany, with the
+// country whose numbering plan they follow.
+const std::pair<const char*, const char*> citiesOfAccreditation[] = {
+    {"Brüssel", "Belgien"}, {"London", "Großbritannien"}, {"Paris", "Frankreich"}};
+
+QString countryOfCity(const QString& city)
+{
+    for (const auto& [name, country] : citiesOfAccreditation)
+        if (city == QString::fromUtf8(name))
+            return QString::fromUtf8(country);
+    return QString();
+}
+
+// A German number: digits grouped in pairs from the right, the first group
+// one or two digits, then perhaps a hyphen and an extension.
+bool groupedInPairs(const QString& number)
+{
+    static const QRegularExpression pairs(QStringLiteral("^\\d{1,2}( \\d\\d)*(-[\\d ]+)?$"));
+    return pairs.match(number).hasMatch();
+}
+
 // The line of the European holiday table with this date and name; -1 if none.
 int holidayRow(const RowSet& rows, const QString& date, const QString& name)
 {
@@ -102,8 +315,17 @@ private slots:
     void passportCodesAreDecoded_data();
     void passportCodesAreDecoded();
     void passportTableCoversTheWorld();
-    void everyCountryHasItsEmbassyInBonn_data();
-    void everyCountryHasItsEmbassyInBonn();
+    void everyCountryHasAMissionForGermany_data();
+    void everyCountryHasAMissionForGermany();
+    void germanEmbassiesDialAsIn1997_data();
+    void germanEmbassiesDialAsIn1997();
+    void bothCongosHaveTheirOwnRows_data();
+    void bothCongosHaveTheirOwnRows();
+    void passportRulesOf1997_data();
+    void passportRulesOf1997();
+    void numbersAreGroupedInPairs();
+    void entriesKeepThe1997Spelling_data();
+    void entriesKeepThe1997Spelling();
     void countryNamesThatArePrefixesStayApart_data();
     void countryNamesThatArePrefixesStayApart();
     void embassyEntriesNameTheirCountryAndAreIndexed_data();
@@ -359,28 +581,191 @@ QStringList ContentTest::countries()
     return names;
 }
 
-void ContentTest::everyCountryHasItsEmbassyInBonn_data()
+void ContentTest::everyCountryHasAMissionForGermany_data()
 {
     QTest::addColumn<QString>("country");
     for (const QString& name : countries())
         QTest::addRow("%s", qPrintable(name)) << name;
 }
 
-void ContentTest::everyCountryHasItsEmbassyInBonn()
+void ContentTest::everyCountryHasAMissionForGermany()
 {
     QFETCH(QString, country);
-    const RowSet list = run(embassyListSql(country));
-    const int company = list.columnIndex(QStringLiteral("company"));
-    const int city = list.columnIndex(QStringLiteral("CityName"));
-    int inBonn = 0;
+    const RowSet list = run(QStringLiteral("select [company], [address], [CityCode], [CityName], [CityDialCode], "
+                                           "[Phoneno], [memo] from [company_qry] where (([index1] = 'Botschaften') "
+                                           "or ([index1] = 'Konsulate')) and [index2] = ")
+                            + quoted(country));
+    QVERIFY2(list.rowCount() > 0, "no mission listed");
+    const QString visaCode = run(QStringLiteral("select [Visum] from [Paß_Gesundheit_Visum_Strom] where [Land] = ")
+                                 + quoted(country)).text(0, 0);
+    int forGermany = 0;
     for (int r = 0; r < list.rowCount(); ++r) {
-        // Only this country's own missions, named after it.
-        QVERIFY2(list.text(r, company).startsWith(country + QLatin1Char(',')), qPrintable(list.text(r, company)));
-        if (list.text(r, city) == QLatin1String("Bonn")
-            && list.text(r, company).startsWith(country + QLatin1String(", Botschaft")))
-            ++inBonn;
+        const QString company = list.text(r, 0), address = list.text(r, 1), cityCode = list.text(r, 2);
+        const QString city = list.text(r, 3), dialCode = list.text(r, 4), number = list.text(r, 5), memo = list.text(r, 6);
+        QVERIFY2(company.startsWith(country + QLatin1Char(',')), qPrintable(company));
+        const bool accredited = memo.contains(QStringLiteral("zuständig für Deutschland"));
+        if (city == QLatin1String("Bonn") && company.startsWith(country + QLatin1String(", Botschaft")))
+            ++forGermany;
+        if (accredited) {
+            ++forGermany;
+            // A mission abroad: its memo names the city, and its number is dialled from Germany.
+            QVERIFY2(memo.contains(QStringLiteral(" in ") + city), qPrintable(company + QStringLiteral(": ") + memo));
+            const NumberingPlan* plan = planOf(countryOfCity(city));
+            QVERIFY2(plan, qPrintable(company + QStringLiteral(" in ") + city));
+            const QString dialled = QString(dialCode).remove(QLatin1Char('(')).remove(QLatin1Char(')'))
+                                    + QLatin1Char(' ') + number;
+            const QString fault = breaksPlan(dialled, *plan);
+            QVERIFY2(fault.isEmpty(), qPrintable(company + QStringLiteral(": ") + dialled + QLatin1Char(' ') + fault));
+        } else {
+            QVERIFY2(!dialCode.startsWith(QLatin1String("(00")),
+                     qPrintable(company + QStringLiteral(" is abroad, and its memo does not say for whom")));
+        }
+        // A country served by another country's embassy sits at that embassy's address.
+        for (const QString& other : countries()) {
+            if (other == country)
+                continue;
+            if (!memo.contains(QStringLiteral("Botschaft ") + other + QLatin1Char('s'))
+                && !memo.contains(QStringLiteral("Botschaft der ") + other)
+                && !memo.contains(QStringLiteral("Botschaft des ") + other))
+                continue;
+            const RowSet host = run(QStringLiteral("select [address], [CityCode], [CityName] from [company_qry] "
+                                                   "where [index1] = 'Botschaften' and [company] = ")
+                                    + quoted(other + QStringLiteral(", Botschaft")));
+            QVERIFY2(host.rowCount() == 1, qPrintable(other));
+            QCOMPARE(QStringList({address, cityCode, city}), QStringList({host.text(0, 0), host.text(0, 1), host.text(0, 2)}));
+        }
+        // What the memo says of the visa is what the passport table says.
+        if (memo.contains(QLatin1String("kein Visum erforderlich")))
+            QVERIFY2(visaCode.isEmpty(), qPrintable(company + QStringLiteral(": ") + memo));
+        else if (memo.contains(QLatin1String("Visum erforderlich")))
+            QVERIFY2(!visaCode.isEmpty(), qPrintable(company + QStringLiteral(": ") + memo));
     }
-    QVERIFY2(inBonn >= 1, qPrintable(embassyListSql(country)));
+    QVERIFY2(forGermany >= 1, "neither an embassy in Bonn nor a mission accredited to Germany");
+}
+
+void ContentTest::germanEmbassiesDialAsIn1997_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("number");
+    const RowSet rows = run(QStringLiteral("select [CountryCode], [phoneno] from [German embassies]"));
+    QVERIFY(rows.rowCount() >= 140);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        QTest::addRow("%s", qPrintable(rows.text(r, 0))) << rows.text(r, 0) << rows.text(r, 1);
+}
+
+void ContentTest::germanEmbassiesDialAsIn1997()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, number);
+    const NumberingPlan* plan = planOf(country);
+    QVERIFY2(plan, "no numbering plan of 1997 for this country");
+    const QString fault = breaksPlan(number, *plan);
+    QVERIFY2(fault.isEmpty(), qPrintable(number + QLatin1Char(' ') + fault));
+    // The code a traveller finds under "Vorwahlen Deutschland-Ausland" is the same.
+    const QString code = run(QStringLiteral("select [Deutschland/Ausland] from [Vorwahlen] where [Land] = ") + quoted(country))
+                             .text(0, 0);
+    QVERIFY2((code + QLatin1Char(' ')).startsWith(QStringLiteral("00 ") + QString::fromUtf8(plan->countryCode) + QLatin1Char(' ')),
+             qPrintable(code));
+    QVERIFY2(number.startsWith(code + QLatin1Char(' ')), qPrintable(code));
+}
+
+void ContentTest::bothCongosHaveTheirOwnRows_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Republik Kongo") << QStringLiteral("Kongo") << QStringLiteral("Brazzaville") << QStringLiteral("00 242");
+    QTest::newRow("Demokratische Republik Kongo, bis Mai 1997 Zaire")
+        << QStringLiteral("Kongo, Demokratische Republik") << QStringLiteral("Kinshasa") << QStringLiteral("00 243");
+}
+
+void ContentTest::bothCongosHaveTheirOwnRows()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, capital);
+    QFETCH(QString, code);
+    const QString where = QStringLiteral(" = ") + quoted(country);
+    QCOMPARE(count(QStringLiteral("select [Land] from [Paß_Gesundheit_Visum_Strom] where [Land]") + where), 1);
+    const RowSet dialing = run(QStringLiteral("select [Deutschland/Ausland], [Ausland/Deutschland] from [Vorwahlen] "
+                                              "where [Land]") + where + QStringLiteral(" and [Land2]") + where);
+    QCOMPARE(dialing.rowCount(), 1);
+    QCOMPARE(dialing.text(0, 0), code);
+    QVERIFY(dialing.text(0, 1).endsWith(QLatin1String(" 49")));
+    const RowSet embassy = run(QStringLiteral("select [cityname], [phoneno] from [German embassies] where [CountryCode]") + where);
+    QCOMPARE(embassy.rowCount(), 1);
+    QCOMPARE(embassy.text(0, 0), capital);
+    QVERIFY2(embassy.text(0, 1).startsWith(code + QLatin1Char(' ')), qPrintable(embassy.text(0, 1)));
+    QCOMPARE(count(embassyListSql(country) + QStringLiteral(" and [CityName] = 'Bonn'")), 1);
+    for (const char* city : {"Alle", "Bonn"})
+        QCOMPARE(count(QStringLiteral("select * from indexes where [index1] = 'Botschaften' and [index2]") + where
+                       + QStringLiteral(" and [cityname] = '") + QLatin1String(city) + QLatin1Char('\'')),
+                 1);
+}
+
+void ContentTest::passportRulesOf1997_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Senegal: no visa for Germans") << QStringLiteral("Senegal") << QStringLiteral("Visum") << QString();
+    QTest::newRow("Türkei: malaria in the south-east and on the Çukurova plain")
+        << QStringLiteral("Türkei") << QStringLiteral("Malaria") << QStringLiteral("E*");
+    QTest::newRow("Kongo, Demokratische Republik: visa") << QStringLiteral("Kongo, Demokratische Republik")
+                                                         << QStringLiteral("Visum") << QStringLiteral("O");
+    QTest::newRow("Kongo, Demokratische Republik: yellow fever") << QStringLiteral("Kongo, Demokratische Republik")
+                                                                 << QStringLiteral("Gelbfieber") << QStringLiteral("E");
+}
+
+void ContentTest::passportRulesOf1997()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, column);
+    QFETCH(QString, code);
+    const RowSet rows = run(QStringLiteral("select [%1] from [Paß_Gesundheit_Visum_Strom] where [Land] = ").arg(column)
+                            + quoted(country));
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.text(0, 0), code);
+}
+
+void ContentTest::numbersAreGroupedInPairs()
+{
+    // Every German number of the entries: the emergency numbers 110 and 112 have no dial code.
+    const RowSet rows = run(QStringLiteral("select [company], [Phoneno], [index1], [CityName] from [company_qry] "
+                                           "where [CityDialCode] like '(0[1-9]*'"));
+    QVERIFY(rows.rowCount() > 250);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const QString number = rows.text(r, 1);
+        QVERIFY2(groupedInPairs(number), qPrintable(rows.text(r, 0) + QStringLiteral(": ") + number));
+        // An embassy's switchboard in Bonn has at least five digits, or an extension.
+        if (rows.text(r, 2) == QLatin1String("Botschaften") && rows.text(r, 3) == QLatin1String("Bonn")
+            && !number.contains(QLatin1Char('-')))
+            QVERIFY2(QString(number).remove(QLatin1Char(' ')).size() >= 5,
+                     qPrintable(rows.text(r, 0) + QStringLiteral(": ") + number));
+    }
+}
+
+void ContentTest::entriesKeepThe1997Spelling_data()
+{
+    QTest::addColumn<QString>("reformed");
+    QTest::addColumn<QString>("spelling1997");
+    QTest::newRow("Große") << QStringLiteral("Grosse ") << QStringLiteral("Große ");
+    QTest::newRow("Straße") << QStringLiteral("strasse") << QStringLiteral("straße");
+    QTest::newRow("Expreßdienst") << QStringLiteral("Expressdienst") << QStringLiteral("Expreßdienst");
+    QTest::newRow("Paßbild") << QStringLiteral("Passbild") << QStringLiteral("Paßbild");
+}
+
+void ContentTest::entriesKeepThe1997Spelling()
+{
+    QFETCH(QString, reformed);
+    QFETCH(QString, spelling1997);
+    const QString pattern = quoted(QLatin1Char('*') + reformed + QLatin1Char('*'));
+    const RowSet rows = run(QStringLiteral("select [company], [address], [memo] from [company_qry] where [company] like ")
+                            + pattern + QStringLiteral(" or [address] like ") + pattern + QStringLiteral(" or [memo] like ")
+                            + pattern);
+    QStringList found;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        found << rows.text(r, 0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; ")) + QStringLiteral(": write ") + spelling1997));
 }
 
 void ContentTest::countryNamesThatArePrefixesStayApart_data()

@@ -233,10 +233,14 @@ void ConversionTest::shownAgainForAnotherPair()
 {
     frmConv* first = openFor(QStringLiteral("Q"));
     convert(QStringLiteral("100"), QString());
+    QVERIFY(box(QStringLiteral("Text1"))->isVisible());
     frmConv* again = openFor(QStringLiteral("R"));
     QCOMPARE(again, first);
     QCOMPARE(label("Label1"), QStringLiteral("Celcius"));
     QCOMPARE(label("Label2"), QStringLiteral("Fahrenheit"));
+    // The kilometres are gone with their units.
+    QVERIFY(box(QStringLiteral("Text1"))->isHidden());
+    QCOMPARE(box(QStringLiteral("Text1"))->text(), QString());
     convert(QStringLiteral("100"), QString());
     QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("100 Grad Celcius entsprechen 212 Grad Fahrenheit"));
 }

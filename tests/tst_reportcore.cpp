@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -215,7 +217,8 @@ private slots:
     void twoEntriesAsPdf();
     void longListBreaksIntoPages();
     void dialingCodeTable();
-    void tooLongTextIsShortened();
+    void longNamesWrapWithinTheirRow_data();
+    void longNamesWrapWithinTheirRow();
     void emptySelectionResult();
 };
 
@@ -788,21 +791,62 @@ void ReportCoreTest::dialingCodeTable()
     QCOMPARE(pageNumberOf(page), QStringLiteral("Seite 1 von 1"));
 }
 
-void ReportCoreTest::tooLongTextIsShortened()
+void ReportCoreTest::longNamesWrapWithinTheirRow_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("fits its column") << QStringLiteral("Sixt AG, Zentrale Reservierung") << 1 << false;
+    QTest::newRow("wider than its column")
+        << QStringLiteral("Abteilung für Infektions- und Tropenmedizin der Universität München") << 2 << false;
+    QTest::newRow("wider than two lines")
+        << QStringLiteral("Deutsche Lufthansa AG, Zentrale Reservierung und Auskunft für alle Flüge im In- und Ausland, "
+                          "rund um die Uhr und an allen Feiertagen")
+        << 2 << true;
+}
+
+void ReportCoreTest::longNamesWrapWithinTheirRow()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    QFETCH(bool, shortened);
     const ReportTemplate mail = shippedTemplate(QStringLiteral("mail.rpt"));
     ReportContent content;
     content.title = QStringLiteral("Telefonliste");
     content.headings = QStringList{"Firma", "Telefon", "Anschluss", "Fax"};
     content.widthsMm = {72, 37, 33, 35};
     content.alignments = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
-    const QString longName = QStringLiteral("Deutsche Lufthansa AG, Zentrale Reservierung und Auskunft für alle Flüge im In- und Ausland");
-    content.rows << QStringList{longName, "1", "2", "3"};
+    content.rows << QStringList{name, "(0 89) 21 80-35 17", "Festnetz", ""}
+                 << QStringList{"Zweite Zeile", "1", "2", "3"};
     const ReportLayout layout = ReportLayouts::layout(mail, content);
-    const QString shown = rowTexts(layout).first().first();
-    QVERIFY(shown.endsWith(QChar(0x2026)));
-    QVERIFY(longName.startsWith(shown.chopped(1)));
-    QVERIFY(shown.size() > 20);
+    const QList<LaidOutLine> rows = layout.pages.first().linesOf(LaidOutLine::Role::Row);
+    QCOMPARE(rows.size(), 2);
+    const LaidOutCell company = rows.first().cells.first();
+    const QStringList shown = company.text.split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), lines);
+    // The lines read as the name, each within the column.
+    QString joined = shown.join(QLatin1Char(' ')).replace(QStringLiteral("- "), QStringLiteral("-"));
+    QCOMPARE(joined.endsWith(QChar(0x2026)), shortened);
+    if (shortened)
+        joined.chop(1);
+    QVERIFY2(QString(name).replace(QStringLiteral("- "), QStringLiteral("-")).startsWith(joined.trimmed()), qPrintable(joined));
+    QVERIFY(!shortened || joined.size() > 60);
+    // Measured in points, on a device of printer resolution.
+    QImage paper(1, 1, QImage::Format_ARGB32);
+    paper.setDotsPerMeterX(47244);  // 1200 dpi
+    paper.setDotsPerMeterY(47244);
+    const QFontMetricsF metrics(layout.font(LaidOutLine::Role::Row), &paper);
+    const double pointsPerDot = 72.0 / 1200;
+    for (const QString& line : shown)
+        QVERIFY2(metrics.horizontalAdvance(line) * pointsPerDot <= company.rect.width() + 0.5, qPrintable(line));
+    QVERIFY(company.rect.height() >= lines * metrics.lineSpacing() * pointsPerDot - 0.5);
+    // The telephone number stands beside the first line, and the next row
+    // starts below the whole name.
+    const LaidOutCell phone = rows.first().cells.at(1);
+    QCOMPARE(phone.text, QStringLiteral("(0 89) 21 80-35 17"));
+    QCOMPARE(phone.rect.top(), company.rect.top());
+    QVERIFY(rows.last().cells.first().rect.top() >= company.rect.bottom());
+    QCOMPARE(rows.last().texts().first(), QStringLiteral("Zweite Zeile"));
 }
 
 void ReportCoreTest::emptySelectionResult()

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -130,6 +131,7 @@ private slots:
     void gridRowsBesideTheirLabels_data();
     void gridRowsBesideTheirLabels();
     void schoolPeriodsReadInFull();
+    void everyDialingColumnCanBeReached();
     void starredHolidaysNameTheirStates_data();
     void starredHolidaysNameTheirStates();
     void sheetFootnotes();
@@ -231,7 +233,7 @@ void TablesTest::grids_data()
         << " " << "DBGrid1"
         << QStringList{"Weihnachten 97/98", "Frühjahr 98", "Ostern 98", "Pfingsten 98", "Sommer 98", "Herbst 98",
                        "Weihnachten 98/99"}
-        << QList<int>() << 6495;
+        << QList<int>() << 7260;
     QTest::newRow("frmSheet")
         << "frmSheet" << "datPrimaryRS"
         << "select [Datum], [Feiertag],[A],[B],[CH],[DK],[E],[F],[FIN],[GB*],[GB**],[GR],[I],[IRL],[IS],[L],[NL],[N],"
@@ -329,13 +331,48 @@ void TablesTest::gridRowsBesideTheirLabels()
 void TablesTest::schoolPeriodsReadInFull()
 {
     QVERIFY(Navigation::to().openReferenceScreen(QStringLiteral("frmSchool")));
-    auto* table = control<RecordGrid>(Forms::find(QStringLiteral("frmSchool")), QStringLiteral("DBGrid1"));
+    Form* screen = Forms::find(QStringLiteral("frmSchool"));
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* table = control<RecordGrid>(screen, QStringLiteral("DBGrid1"));
     const QFontMetrics metrics(table->font());
+    int width = 0;
     for (int c = 0; c < table->model()->columnCount(); ++c) {
         const QStringList texts = column(table, c) << ::headings(table).at(c);
         for (const QString& text : texts)
             QVERIFY2(metrics.horizontalAdvance(text) < table->columnWidth(c), qPrintable(text));
+        width += table->columnWidth(c);
     }
+    // All seven periods side by side, with no scrolling, inside the window.
+    QCOMPARE(table->model()->columnCount(), 7);
+    QVERIFY2(width <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(table->geometry().right() < screen->width());
+}
+
+void TablesTest::everyDialingColumnCanBeReached()
+{
+    QVERIFY(Navigation::to().openReferenceScreen(QStringLiteral("frmArea")));
+    Form* screen = Forms::find(QStringLiteral("frmArea"));
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* table = control<RecordGrid>(screen, QStringLiteral("MSFlexGrid1"));
+    QCOMPARE(table->model()->columnCount(), 19);
+    // More columns than the window holds, and the scroll bar that says so.
+    QVERIFY(table->horizontalHeader()->length() > table->viewport()->width());
+    QVERIFY(table->horizontalScrollBar()->isVisible());
+    // Every code reads in full in its column, the widest ("011 353") too.
+    const QFontMetrics metrics(table->font());
+    QStringList widest;
+    for (int c = 0; c < 19; ++c)
+        for (const QString& code : column(table, c)) {
+            QVERIFY2(metrics.horizontalAdvance(code) < table->columnWidth(c), qPrintable(code));
+            if (code.size() > 6)
+                widest << code;
+        }
+    QVERIFY(widest.contains(QStringLiteral("011 353")));
+    // The last column, scrolled to, lies inside the grid; so does the last row.
+    const QModelIndex last = table->model()->index(table->model()->rowCount() - 1, 18);
+    table->scrollTo(last);
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(last)));
 }
 
 void TablesTest::starredHolidaysNameTheirStates_data()

@@ -207,10 +207,26 @@ RecordGrid::RecordGrid(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(Twips::toPixels(240) + 4);
+    setHeadingFont();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     setStyleSheet(QStringLiteral("QTableView { background: #FFFFFF; }"));
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+}
+
+void RecordGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        setHeadingFont();
+    QTableView::changeEvent(event);
+}
+
+void RecordGrid::setHeadingFont()
+{
+    // The header measures in its own font and paints on its viewport, which
+    // under the grid's style sheet inherits no font: both get the grid's.
+    horizontalHeader()->setFont(font());
+    horizontalHeader()->viewport()->setFont(font());
 }
 
 void RecordGrid::bind(RecordSource* source, Heading heading)

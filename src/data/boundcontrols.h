@@ -114,8 +114,13 @@ public:
     void setRedraw(bool on);
 signals:
     void cellClicked(int row, int column);
+protected:
+    // The heading row is set in the grid's font, whatever font a platform
+    // gives headers of its own.
+    void changeEvent(QEvent* event) override;
 private:
     void applyWidths();
+    void setHeadingFont();
     RecordSourceModel* model_ = nullptr;
     QHash<int, int> widths_;
     bool fitsContents_ = false;

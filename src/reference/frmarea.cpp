@@ -64,6 +64,9 @@ frmArea::frmArea()
     MSFlexGrid1_ = c.get<RecordGrid>(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1_->setRowHeightTwips(240);
     MSFlexGrid1_->setDefaultColumnWidthTwips(defaultColumnWidth);
+    // Nineteen columns are wider than the window: the scroll bar says that
+    // more lie to the right, on every platform and style.
+    MSFlexGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(c.get<QPushButton>(QStringLiteral("cmdPrint")), &QPushButton::clicked, this, &frmArea::printClicked);
 }
 

@@ -59,7 +59,7 @@ frmConv::frmConv()
 void frmConv::showForRequest()
 {
     if (frmConv* open = Forms::instance<frmConv>())
-        open->labelUnits();
+        open->relabel();
     Forms::show<frmConv>();
 }
 
@@ -70,6 +70,14 @@ void frmConv::load()
     labelUnits();
     setFixedHeight(Twips::toPixels(outerHeight - classicDecoration));
     move(x(), Twips::toPixels(topEdge));
+}
+
+void frmConv::relabel()
+{
+    labelUnits();
+    // A result in the old units would read as one in the new.
+    Text1_->clear();
+    Text1_->hide();
 }
 
 void frmConv::labelUnits()

@@ -25,6 +25,8 @@ protected:
 
 private:
     void labelUnits();
+    // Another pair of units on the open screen: new labels, no old result.
+    void relabel();
     void convertClicked();
     void convert();
 

@@ -30,7 +30,10 @@ frmSchool::frmSchool()
     std::vector<ControlRow> rows = {
         {.kind = Control::Label, .name = "Label17", .at = {2640, 120, 4095, 375}, .text = "Schulferien",
          .font = {.points = 12, .bold = true}, .foreColor = 0x8000000D, .align = Qt::AlignHCenter},
-        {.kind = Control::HeadedGrid, .name = "DBGrid1", .at = {3120, 480, 6495, 6260}, .source = "Data1"},
+        // Seven periods read in full side by side: the grid reaches to the
+        // window's right margin, in the narrow face of the classic font.
+        {.kind = Control::HeadedGrid, .name = "DBGrid1", .at = {3120, 480, 7260, 6260},
+         .font = {.family = "Arial Narrow"}, .source = "Data1"},
         {.kind = Control::BackButton, .name = "cmdClose", .at = {4567, 6960, 1455, 375}, .text = "Zurück",
          .font = {.points = 9.75}},
     };
@@ -46,8 +49,8 @@ frmSchool::frmSchool()
 
 void frmSchool::load()
 {
-    // The rows follow the labels' spacing; the seven periods are wider than
-    // the grid, whose columns take the width their dates need.
+    // The rows follow the labels' spacing; the columns take the width their
+    // dates and headings need.
     DBGrid1_->setHeadingHeightTwips(225);
     DBGrid1_->setRowHeightTwips(360);
     DBGrid1_->fitColumnsToContents();

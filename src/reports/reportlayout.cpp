@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -11,6 +12,7 @@ constexpr double PointsPerMm = 72.0 / 25.4;
 constexpr double MeasureDpi = 1200;
 constexpr double CellPadding = 3;      // points left and right inside a column
 constexpr double RowSpacing = 1.5;     // row height as a multiple of the font height
+constexpr int RowLines = 2;            // a row's text wraps onto at most this many lines
 
 using Role = LaidOutLine::Role;
 
@@ -24,13 +26,38 @@ public:
         device_.setDotsPerMeterY(dotsPerMetre);
     }
     double height(const QFont& font) const { return QFontMetricsF(font, &device_).height() * 72 / MeasureDpi; }
+    double lineSpacing(const QFont& font) const { return QFontMetricsF(font, &device_).lineSpacing() * 72 / MeasureDpi; }
     QString fitted(const QFont& font, const QString& text, double widthPt) const
     {
-        const QString single = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return QFontMetricsF(font, &device_).elidedText(single, Qt::ElideRight, std::max(0.0, widthPt) * MeasureDpi / 72);
+        return QFontMetricsF(font, &device_).elidedText(singleLine(text), Qt::ElideRight, dots(widthPt));
+    }
+    // The text broken at word boundaries (after a hyphen too) into lines of
+    // the width, at most maxLines; the last one ends with "…" when text is left.
+    QStringList wrapped(const QFont& font, const QString& text, double widthPt, int maxLines) const
+    {
+        const QString single = singleLine(text);
+        QTextLayout layout(single, font, &device_);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(dots(widthPt));
+            if (int(lines.size()) == maxLines - 1) {
+                lines << fitted(font, single.mid(line.textStart()).trimmed(), widthPt);
+                break;
+            }
+            lines << single.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines.isEmpty() ? QStringList{QString()} : lines;
     }
 
 private:
+    static QString singleLine(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+    static double dots(double widthPt) { return std::max(0.0, widthPt) * MeasureDpi / 72; }
+
     QImage device_;
 };
 
@@ -64,11 +91,15 @@ public:
                 page.lines << textLine(Role::Empty, ReportLayouts::emptyText(), y, rowHeight_, Qt::AlignLeft);
             }
             bool first = true;
-            while (next < total && (first || y + rowHeight_ <= limit)) {
+            while (next < total) {
+                const QList<QStringList> cellLines = wrappedCells(content_.rows.at(next));
+                const double height = rowHeight(cellLines);
+                if (!first && y + height > limit)
+                    break;
                 if (!first)
                     page.rules << LaidOutRule{QLineF(left_, y, right_, y), 0.25, true};
-                page.lines << row(content_.rows.at(next), y);
-                y += rowHeight_;
+                page.lines << row(cellLines, y);
+                y += height;
                 ++next;
                 first = false;
             }
@@ -101,14 +132,64 @@ private:
         line.role = role;
         const QFont font = out_.font(role);
         for (int i = 0; i + 1 < columnX_.size(); ++i) {
-            const QRectF rect(columnX_[i] + CellPadding, y, columnX_[i + 1] - columnX_[i] - 2 * CellPadding, rowHeight_);
+            const QRectF rect = cellRect(i, y, rowHeight_);
             const Qt::Alignment a = content_.alignments.value(i, Qt::AlignLeft);
             line.cells << LaidOutCell{rect, measure_.fitted(font, texts.value(i), rect.width()), a};
         }
         return line;
     }
 
-    LaidOutLine row(const QStringList& texts, double y) const { return cells(Role::Row, texts, y); }
+    QRectF cellRect(int column, double y, double height) const
+    {
+        return QRectF(columnX_[column] + CellPadding, y, columnX_[column + 1] - columnX_[column] - 2 * CellPadding, height);
+    }
+
+    // Each cell's text in the lines of its column's width.
+    QList<QStringList> wrappedCells(const QStringList& texts) const
+    {
+        QList<QStringList> out;
+        const QFont font = out_.font(Role::Row);
+        for (int i = 0; i + 1 < columnX_.size(); ++i)
+            out << measure_.wrapped(font, texts.value(i), cellRect(i, 0, 0).width(), RowLines);
+        return out;
+    }
+
+    static int lineCount(const QList<QStringList>& cellLines)
+    {
+        qsizetype lines = 1;
+        for (const QStringList& cell : cellLines)
+            lines = std::max(lines, cell.size());
+        return int(lines);
+    }
+
+    // A row of one line keeps the row height; each further line adds a line.
+    double rowHeight(const QList<QStringList>& cellLines) const
+    {
+        return rowHeight_ + (lineCount(cellLines) - 1) * measure_.lineSpacing(out_.font(Role::Row));
+    }
+
+    // A row of several lines sets every cell from its top, so that a single
+    // line stands beside the first of its neighbour's.
+    LaidOutLine row(const QList<QStringList>& cellLines, double y) const
+    {
+        const int lines = lineCount(cellLines);
+        if (lines == 1) {
+            QStringList texts;
+            for (const QStringList& cell : cellLines)
+                texts << cell.first();
+            return cells(Role::Row, texts, y);
+        }
+        const double spacing = measure_.lineSpacing(out_.font(Role::Row));
+        const double top = y + (rowHeight_ - spacing) / 2;
+        LaidOutLine line;
+        line.role = Role::Row;
+        for (int i = 0; i < cellLines.size(); ++i) {
+            const Qt::Alignment horizontal = content_.alignments.value(i, Qt::AlignLeft) & Qt::AlignHorizontal_Mask;
+            line.cells << LaidOutCell{cellRect(i, top, lines * spacing), cellLines.at(i).join(QLatin1Char('\n')),
+                                      horizontal | Qt::AlignTop};
+        }
+        return line;
+    }
 
     // Title, date, subtitle and the column headings; the top of the rows.
     double header(LaidOutPage* page) const

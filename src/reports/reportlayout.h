@@ -15,7 +15,7 @@
 // tests read it as text.
 struct LaidOutCell {
     QRectF rect;
-    QString text;           // already shortened with "…" to fit
+    QString text;           // fitted: a row's text wrapped onto lines ("\n"), what is left shortened with "…"
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 

@@ -27,8 +27,8 @@ void paintPage(QPainter& painter, const ReportLayout& layout, const LaidOutPage&
         painter.setFont(layout.font(line.role));
         for (const LaidOutCell& cell : line.cells) {
             const Qt::Alignment vertical = cell.alignment & Qt::AlignVertical_Mask ? Qt::Alignment() : Qt::AlignVCenter;
-            painter.drawText(onDevice(cell.rect, origin, sx, sy),
-                             int(cell.alignment | vertical | Qt::TextSingleLine), cell.text);
+            // The layout has broken the lines: "\n" starts a new one, nothing else does.
+            painter.drawText(onDevice(cell.rect, origin, sx, sy), int(cell.alignment | vertical), cell.text);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ const char* mappedFamily(const char* family)
     const QString f = QString::fromLatin1(family);
     if (f == QLatin1String("MS Sans Serif") || f == QLatin1String("Arial"))
         return "Liberation Sans";
+    if (f == QLatin1String("Arial Narrow"))
+        return "Liberation Sans Narrow";
     return family;
 }
 
@@ -31,6 +34,16 @@ QFont font(const FontSpec& wanted)
 QFont defaultFont()
 {
     return font(FontSpec{});
+}
+
+int titleBarWidth(const QString& title)
+{
+    // Title bars (openbox, the classic desktop) set the title in a bold face
+    // about as wide as MS Sans Serif 9.75 bold; the icon and three buttons
+    // beside it take about 120 pixels.
+    const QFont titleFont = font(FontSpec{.points = 9.75, .bold = true});
+    const int iconAndButtons = 120;
+    return QFontMetrics(titleFont).horizontalAdvance(title) + iconAndButtons;
 }
 
 QColor color(quint32 classic)

@@ -27,6 +27,11 @@ QFont defaultFont();
 // A classic colour value: &H8000000D& (system colour 13) or &H00BBGGRR&.
 QColor color(quint32 classic);
 
+// The width a window needs to show its whole title under a window manager:
+// the title in the bold face title bars use, beside the window's icon and
+// its buttons.
+int titleBarWidth(const QString& title);
+
 void setForeColor(QWidget* widget, quint32 classic);
 void setBackColor(QWidget* widget, quint32 classic);
 

@@ -1,12 +1,15 @@
 #include "toolkit/messagebox.h"
 
 #include "base/names.h"
+#include "toolkit/look.h"
 #include "toolkit/pointer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace Msg {
 
@@ -62,38 +65,64 @@ class DialogPresenter : public MessagePresenter {
 public:
     int present(const MessageBoxRequest& box) override
     {
-        QMessageBox dialog(QApplication::activeWindow());
-        dialog.setWindowTitle(box.title);
-        dialog.setText(box.text);
-        switch (box.style & 0x70) {
-        case Msg::Critical: dialog.setIcon(QMessageBox::Critical); break;
-        case Msg::Question: dialog.setIcon(QMessageBox::Question); break;
-        case Msg::Exclamation: dialog.setIcon(QMessageBox::Warning); break;
-        case Msg::Information: dialog.setIcon(QMessageBox::Information); break;
-        default: dialog.setIcon(QMessageBox::NoIcon); break;
-        }
-        const QList<int> answers = Msg::answersOf(box.style);
-        QList<QAbstractButton*> buttons;
-        for (int a : answers)
-            buttons << dialog.addButton(buttonText(a), roleOf(a));
-        const int defaultIndex = answers.indexOf(Msg::defaultAnswer(box.style));
-        dialog.setDefaultButton(qobject_cast<QPushButton*>(buttons.value(defaultIndex)));
-        if (answers.contains(Msg::Cancel))
-            dialog.setEscapeButton(buttons.value(answers.indexOf(Msg::Cancel)));
-        else if (answers.size() == 1)
-            dialog.setEscapeButton(buttons.first());
-
+        const std::unique_ptr<QMessageBox> dialog = makeMessageDialog(box, QApplication::activeWindow());
         // A box always shows the arrow; the pointer state is restored after.
         const MousePointer::Shape before = MousePointer::current();
         MousePointer::set(MousePointer::Default);
-        dialog.exec();
+        dialog->exec();
         MousePointer::set(before);
-        const int index = buttons.indexOf(dialog.clickedButton());
-        return index >= 0 ? answers.at(index) : Msg::defaultAnswer(box.style);
+        const QAbstractButton* clicked = dialog->clickedButton();
+        return clicked ? clicked->property("answer").toInt() : Msg::defaultAnswer(box.style);
     }
 };
 
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Msg::Critical: return QMessageBox::Critical;
+    case Msg::Question: return QMessageBox::Question;
+    case Msg::Exclamation: return QMessageBox::Warning;
+    case Msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The box sizes itself to its text; a row as wide as the title bar needs
+// keeps the title whole.
+void keepTitleWhole(QMessageBox& dialog)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    const int frame = dialog.contentsMargins().left() + dialog.contentsMargins().right() + grid->contentsMargins().left()
+                      + grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(Look::titleBarWidth(dialog.windowTitle()) - frame, 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> makeMessageDialog(const MessageBoxRequest& box, QWidget* parent)
+{
+    auto dialog = std::make_unique<QMessageBox>(parent);
+    dialog->setWindowTitle(box.title);
+    dialog->setText(box.text);
+    dialog->setIcon(iconOf(box.style));
+    const QList<int> answers = Msg::answersOf(box.style);
+    QList<QAbstractButton*> buttons;
+    for (int a : answers) {
+        buttons << dialog->addButton(buttonText(a), roleOf(a));
+        buttons.last()->setProperty("answer", a);
+    }
+    const int defaultIndex = answers.indexOf(Msg::defaultAnswer(box.style));
+    dialog->setDefaultButton(qobject_cast<QPushButton*>(buttons.value(defaultIndex)));
+    if (answers.contains(Msg::Cancel))
+        dialog->setEscapeButton(buttons.value(answers.indexOf(Msg::Cancel)));
+    else if (answers.size() == 1)
+        dialog->setEscapeButton(buttons.first());
+    keepTitleWhole(*dialog);
+    return dialog;
+}
 
 int ScriptedPresenter::present(const MessageBoxRequest& box)
 {

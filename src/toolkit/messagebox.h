@@ -27,6 +27,14 @@ struct MessageBoxRequest {
     QString title;
 };
 
+class QMessageBox;
+class QWidget;
+
+// The dialog that shows a box: the style's German buttons, icon and default
+// button, each button's answer in its property "answer", and wide enough
+// for its whole title under a window manager.
+std::unique_ptr<QMessageBox> makeMessageDialog(const MessageBoxRequest& box, QWidget* parent = nullptr);
+
 // Shows a box and returns the answer. The program shows real dialogs;
 // tests install a scripted presenter.
 class MessagePresenter {
