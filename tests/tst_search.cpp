@@ -53,6 +53,8 @@ private slots:
     void narrowing();
     void search_data();
     void search();
+    void enterInABoxStartsTheSearch_data();
+    void enterInABoxStartsTheSearch();
     void nothingChosen_data();
     void nothingChosen();
     void unreadableDatabaseIsTold();
@@ -215,6 +217,38 @@ void SearchTest::search()
     TestSupport::click(list, QStringLiteral("cmdClose"));
     QVERIFY(menu->isVisible());
     QCOMPARE(state().typeCode, QStringLiteral("Search"));
+}
+
+void SearchTest::enterInABoxStartsTheSearch_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pressedIn");
+    QTest::addColumn<QString>("openedFrom");
+    QTest::newRow("index search, first box") << "frmCont" << "cmbMainSrch" << "frmsearch";
+    QTest::newRow("index search, second box") << "frmCont" << "cmbSecondSrch" << "frmsearch";
+    QTest::newRow("index search, city box") << "frmCont" << "cmbLastSrch" << "frmsearch";
+    QTest::newRow("scenario search, first box") << "frmProbm" << "cmbMainSrch" << "frmprobm";
+    QTest::newRow("scenario search, second box") << "frmProbm" << "cmbSecondSrch" << "frmprobm";
+}
+
+void SearchTest::enterInABoxStartsTheSearch()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, pressedIn);
+    QFETCH(QString, openedFrom);
+    QWidget* searchScreen = menu;
+    if (screen == "frmProbm") {
+        searchScreen = Forms::show<frmProbm>();
+        box(searchScreen, "cmbMainSrch")->setText(QStringLiteral("Auto"));
+        box(searchScreen, "cmbSecondSrch")->setText(QStringLiteral("Pannenhilfe"));
+    } else {
+        box(searchScreen, pressedIn)->setText(pressedIn == "cmbLastSrch" ? QStringLiteral("Berlin") : QStringLiteral("Auto"));
+    }
+    QTest::keyClick(box(searchScreen, pressedIn)->lineEdit(), Qt::Key_Return);
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->shown.isEmpty() ? QString() : boxes->shown.first().text));
+    frmDetails* list = Forms::instance<frmDetails>();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(state().openedFrom, openedFrom);
 }
 
 void SearchTest::nothingChosen_data()

@@ -6,6 +6,7 @@
 
 #include <QCompleter>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -119,6 +120,15 @@ bool BoundComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
         emit clicked();
+    // Taken here, the key reaches neither the field nor the box, which would
+    // each hand it on once more.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && !view()->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit entered();
+            return true;
+        }
+    }
     return QComboBox::eventFilter(watched, event);
 }
 

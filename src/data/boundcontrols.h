@@ -54,6 +54,8 @@ public:
     QStringList entries() const;
 signals:
     void clicked();
+    // Enter or Return in the text field, with the list closed.
+    void entered();
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -115,6 +115,9 @@ frmCont::frmCont()
     connect(cmbLastSrch_, &BoundComboBox::clicked, this, &frmCont::narrowCity);
     connect(c.get<QPushButton>(QStringLiteral("cmbClear")), &QPushButton::clicked, this, &frmCont::clearSearchBoxes);
     connect(c.get<QPushButton>(QStringLiteral("btnStartSrch")), &QPushButton::clicked, this, &frmCont::startSearch);
+    // Enter in a box starts the search, as in any search field.
+    for (BoundComboBox* box : {cmbMainSrch_, cmbSecondSrch_, cmbLastSrch_})
+        connect(box, &BoundComboBox::entered, this, &frmCont::startSearch);
 
     mnureportmain_ = new QAction(QStringLiteral("Report"), this);
     mnureportmain_->setObjectName(QStringLiteral("mnureportmain"));

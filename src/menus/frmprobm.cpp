@@ -57,6 +57,8 @@ frmProbm::frmProbm()
     connect(cmbMainSrch_, &QComboBox::editTextChanged, this, [this] { cmbSecondSrch_->setText(QString()); });
     connect(cmbSecondSrch_, &BoundComboBox::clicked, this, &frmProbm::secondBoxClicked);
     connect(c.get<QPushButton>(QStringLiteral("cmdStart")), &QPushButton::clicked, this, &frmProbm::search);
+    for (BoundComboBox* box : {cmbMainSrch_, cmbSecondSrch_})
+        connect(box, &BoundComboBox::entered, this, &frmProbm::search);
 }
 
 void frmProbm::load()

@@ -10,6 +10,7 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -70,6 +71,7 @@ frmMessetermine::frmMessetermine()
     for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6"})
         headings_ << c.get<QLabel>(QString::fromLatin1(name));
     connect(c.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &frmMessetermine::showYear);
+    connect(cmbMainSrch_, &BoundComboBox::entered, this, &frmMessetermine::showYear);
 }
 
 void frmMessetermine::load()
