@@ -35,6 +35,8 @@ private slots:
     void returnShowsMainMenu_data();
     void returnShowsMainMenu();
     void screenThatCannotOpenIsTold();
+    void closeBoxOfCategoryMenuBringsTheMainMenu();
+    void restoredChildKeepsItsDesignSize();
 
 };
 
@@ -243,6 +245,35 @@ void MenusTest::screenThatCannotOpenIsTold()
     QCOMPARE(boxes->shown.first().text, QStringLiteral("„Kilometer/Meilen“ lässt sich in dieser Ausgabe nicht öffnen."));
     QCOMPARE(MousePointer::current(), MousePointer::Default);
     QVERIFY(Forms::instance<frmsub>()->isVisible());
+}
+
+void MenusTest::closeBoxOfCategoryMenuBringsTheMainMenu()
+{
+    TestSupport::click(menu, QStringLiteral("btn_Cont1"));
+    QVERIFY(!menu->isVisible());
+    // The close button of the child in the main window's menu bar.
+    Forms::instance<frmsub>()->subWindow()->close();
+    QVERIFY(!Forms::isLoaded<frmsub>());
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->subWindow()->isMaximized());
+    // Another category after the first does not bring the main menu up.
+    TestSupport::click(menu, QStringLiteral("btn_Cont2"));
+    state().categoryCode = QStringLiteral("CC");
+    frmsub::showFor(QStringLiteral("CC"));
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(Forms::instance<frmsub>()->builtFor(), QStringLiteral("CC"));
+}
+
+void MenusTest::restoredChildKeepsItsDesignSize()
+{
+    TestSupport::click(menu, QStringLiteral("btn_Cont1"));
+    frmsub* sub = Forms::instance<frmsub>();
+    sub->subWindow()->showNormal();
+    QVERIFY(!sub->subWindow()->isMaximized());
+    QCOMPARE(sub->size(), sub->designSize());
+    sub->subWindow()->showMaximized();
+    QVERIFY(sub->subWindow()->isMaximized());
+    QCOMPARE(sub->subWindow()->geometry(), sub->subWindow()->mdiArea()->viewport()->rect());
 }
 
 QTEST_MAIN(MenusTest)

@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -144,6 +147,8 @@ private slots:
     void pictureScreens_data();
     void pictureScreens();
     void pictureScreensAreLoadedOneByOne();
+    void brokenPictureIsToldOnce_data();
+    void brokenPictureIsToldOnce();
 
 private:
     ScriptedPresenter* boxes = nullptr;
@@ -590,6 +595,54 @@ void TablesTest::pictureScreensAreLoadedOneByOne()
     QVERIFY(!Forms::find("frmCloth"));
     for (const QString& name : {"frmCurr", "frmDialCost", "frmShoes"})
         QVERIFY(Forms::find(name) && Forms::find(name)->isVisible());
+}
+
+void TablesTest::brokenPictureIsToldOnce_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QByteArray>("bytes");  // "-": the file is missing
+    QTest::addColumn<QString>("dataLabel");  // a control that still shows its text
+    QTest::newRow("a picture screen's table, broken") << "frmCurr" << "waehrungen.png" << QByteArray("\x89PNG kaputt")
+                                                      << "Label1";
+    QTest::newRow("a picture screen's table, missing") << "frmShoes" << "schuhe.png" << QByteArray("-") << "Schuhe";
+    QTest::newRow("the background of a table") << "frmHoliday" << "background.ppm" << QByteArray("P6\n800 600\n255\n")
+                                               << "Label17";
+}
+
+void TablesTest::brokenPictureIsToldOnce()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, picture);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, dataLabel);
+    // A program folder of the test's own, its pictures copied, one broken.
+    QTemporaryDir folder;
+    const QString shipped = Paths::resolve(state().programFolder + QStringLiteral("\\graphics"));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("graphics"))));
+    for (const QString& name : QDir(shipped).entryList(QDir::Files))
+        QVERIFY(QFile::copy(shipped + QLatin1Char('/') + name, folder.filePath(QStringLiteral("graphics/") + name)));
+    QFile broken(folder.filePath(QStringLiteral("graphics/") + picture));
+    if (bytes == "-") {
+        QVERIFY(broken.remove());
+    } else {
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(bytes);
+        broken.close();
+    }
+    state().programFolder = folder.path();
+    boxes->answers = {Msg::OK};
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(Navigation::to().openReferenceScreen(screen));
+        Form* shown = Forms::find(screen);
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(!control<QLabel>(shown, dataLabel)->text().isEmpty());
+        Forms::unload(shown);
+    }
+    QCOMPARE(boxes->shown.size(), 1);
+    QVERIFY2(boxes->shown.first().text.contains(QDir::toNativeSeparators(broken.fileName())),
+             qPrintable(boxes->shown.first().text));
+    QCOMPARE(MousePointer::current(), MousePointer::Default);
 }
 
 QTEST_MAIN(TablesTest)

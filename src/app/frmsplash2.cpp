@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "base/state.h"
 #include "data/screentable.h"
+#include "toolkit/form.h"
 #include "toolkit/picturefile.h"
 #include "toolkit/twips.h"
 
@@ -27,7 +28,7 @@ frmSplash2::frmSplash2()
     picture->setFrameShape(QFrame::Box);
     // Drawn at the size of the inside of its box, as the picture fills it.
     const QImage splash =
-        PictureFile::read(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm")));
+        Forms::readPicture(state().programFolder + QStringLiteral("\\graphics\\splash.ppm"));
     picture->setPixmap(QPixmap::fromImage(PictureFile::scaled(splash, picture->contentsRect().size())));
 
     buildControls(this, {

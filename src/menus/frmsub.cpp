@@ -102,9 +102,19 @@ frmsub::frmsub()
 
 void frmsub::showFor(const QString& categoryCode)
 {
+    // A menu built for another category gives way to the new one: the main
+    // menu does not come back in between.
     if (frmsub* loaded = Forms::instance<frmsub>(); loaded && loaded->builtFor() != categoryCode)
-        Forms::unload(loaded);
+        Forms::discard(loaded);
     Forms::show<frmsub>();
+}
+
+void frmsub::unloading()
+{
+    // However the menu closes, "Zurück" or its close box, the main menu
+    // takes its place.
+    MousePointer::set(MousePointer::Default);
+    Navigation::to().showMainMenu();
 }
 
 QList<QAction*> frmsub::menuActions()
@@ -215,7 +225,5 @@ void frmsub::emergencyClicked()
 
 void frmsub::returnToMainMenu()
 {
-    MousePointer::set(MousePointer::Default);
     Forms::unload(this);
-    Navigation::to().showMainMenu();
 }

@@ -20,6 +20,7 @@ public:
     static void showFor(const QString& categoryCode);
 
     void load() override;
+    void unloading() override;
     QList<QAction*> menuActions() override;
 
     // The small-button layout: the four headings at one height; the

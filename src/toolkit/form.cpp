@@ -1,12 +1,16 @@
 #include "toolkit/form.h"
 
+#include "base/names.h"
 #include "base/paths.h"
 #include "base/state.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/picturefile.h"
+#include "toolkit/pointer.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
@@ -15,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 
 namespace {
 
@@ -110,13 +115,30 @@ void Form::closeEvent(QCloseEvent* event)
 
 namespace Forms {
 
+QImage readPicture(const QString& composedPath)
+{
+    const QString file = Paths::resolve(composedPath);
+    QImage image = PictureFile::read(file);
+    static QSet<QString> told;
+    if (image.isNull() && !told.contains(file)) {
+        told.insert(file);
+        MousePointer::set(MousePointer::Default);
+        MessageBoxes::instance().own(
+            {QStringLiteral("Das Bild „%1“ lässt sich nicht lesen; es fehlt oder ist beschädigt. "
+                            "Die Angaben erscheinen ohne das Bild.")
+                 .arg(QDir::toNativeSeparators(file)),
+             Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
+    }
+    return image;
+}
+
 QImage picture(const QString& composedPath)
 {
     static QHash<QString, QImage> decoded;
     const QString file = Paths::resolve(composedPath);
     auto it = decoded.find(file);
     if (it == decoded.end())
-        it = decoded.insert(file, PictureFile::read(file));
+        it = decoded.insert(file, readPicture(composedPath));
     return *it;
 }
 
@@ -153,6 +175,8 @@ void loadAndShow(Form* form)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         area->addSubWindow(sub);
         sub->setWidget(form);
+        // Restored from maximised, the frame shows the screen at its design size.
+        sub->resize(sub->sizeHint());
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         FormsAccess::setSubWindow(form, sub);

@@ -41,8 +41,10 @@ public:
     explicit Form(const WindowDescription& description);
 
     Kind kind() const { return kind_; }
-    // The size the screen is designed for, in pixels.
+    // The size the screen is designed for, in pixels; a restored child's
+    // frame holds it at this size.
     QSize designSize() const { return designSize_; }
+    QSize sizeHint() const override { return designSize_; }
 
     // The load step: runs once when the screen is shown while not loaded.
     virtual void load() {}
@@ -83,6 +85,9 @@ namespace Forms {
 // A picture file of the program folder, read and decoded once per run: the
 // screens share one copy.
 QImage picture(const QString& composedPath);
+// A picture file of the program folder, read afresh. One that is missing
+// or broken gives a null image and is told once per run, naming the file.
+QImage readPicture(const QString& composedPath);
 
 void setMdiArea(QMdiArea* area);
 QMdiArea* mdiArea();
