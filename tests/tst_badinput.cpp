@@ -322,7 +322,7 @@ QList<BoxUnderTest> boxesUnderTest()
              if (q.isEmpty())
                  return {.message = QStringLiteral("Bitte geben Sie einen Wert für die Umrechnung ein!")};
              return {.message = QStringLiteral("„%1“ lässt sich nicht umrechnen. Bitte geben Sie eine Zahl ein, zum Beispiel %2.")
-                                    .arg(q, QLocale().toString(12.5))};
+                                    .arg(TypedText::shortened(q), QLocale().toString(12.5))};
          }},
     };
 }

@@ -108,6 +108,11 @@ void ConversionTest::conversions_data()
         {"other type code: litres", "S", true, "10", german, "10 Liter entsprechen 2,64 Gallons"},
         {"english decimal point", "Q", true, "100", english, "100 Kilometer entsprechen 62.15 Meilen"},
         {"english grouping", "U", false, "1,000.5", english, "1,000.5 Feet entsprechen 305.03 Meter"},
+        {"decimal point where the locale writes a comma", "V", true, "2.5", german, "2.5 Kilogramm entsprechen 5,5 Pounds"},
+        {"decimal comma where the locale writes a point", "V", true, "2,5", english, "2,5 Kilogramm entsprechen 5.5 Pounds"},
+        {"decimal comma without a locale", "V", true, "1,5", QLocale::c(), "1,5 Kilogramm entsprechen 3.3 Pounds"},
+        {"three digits after a comma are a group where the locale groups with it", "U", true, "1,000", english,
+         "1,000 Meter entsprechen 3280 Feet"},
     };
     for (const auto& r : rows)
         QTest::newRow(r.row) << QString::fromLatin1(r.typeCode) << r.left << QString::fromUtf8(r.typed) << r.locale
@@ -151,7 +156,14 @@ void ConversionTest::inputMessages_data()
     QTest::newRow("two commas") << "1,2,3" << "" << notANumber.arg("1,2,3") << "Falsche Eingabe";
     QTest::newRow("number and letters") << "12km" << "" << notANumber.arg("12km") << "Falsche Eingabe";
     QTest::newRow("letters on the right") << "" << "zwölf" << notANumber.arg("zwölf") << "Falsche Eingabe";
-    QTest::newRow("too large for a result") << "" << "1,7e308" << notANumber.arg("1,7e308") << "Falsche Eingabe";
+    const QString tooLarge = QStringLiteral("„%1“ ist zu groß, um umgerechnet zu werden. Bitte geben Sie eine kleinere Zahl ein.");
+    QTest::newRow("too large for a result") << "" << "1,7e308" << tooLarge.arg("1,7e308") << "Falsche Eingabe";
+    QTest::newRow("too large to hold") << "1e400" << "" << tooLarge.arg("1e400") << "Falsche Eingabe";
+    QTest::newRow("a long text is quoted in one short line")
+        << QString(5000, QLatin1Char('x')) << "" << notANumber.arg(QString(39, QLatin1Char('x')) + QChar(0x2026))
+        << "Falsche Eingabe";
+    QTest::newRow("three digits after a point stay a group") << "" << "1.5.0" << notANumber.arg("1.5.0")
+                                                            << "Falsche Eingabe";
 }
 
 void ConversionTest::inputMessages()

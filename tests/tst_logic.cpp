@@ -5,6 +5,7 @@
 
 #include "base/listrequest.h"
 #include "base/state.h"
+#include "base/typedtext.h"
 #include "data/database.h"
 #include "menus/searchsql.h"
 #include "reference/visarules.h"
@@ -30,6 +31,8 @@ private slots:
     void embassySelectNamesTheCountryOnly();
     void costLines_data();
     void costLines();
+    void typedTextQuotedShort_data();
+    void typedTextQuotedShort();
 
 private:
     std::shared_ptr<Database> fixture();
@@ -310,6 +313,27 @@ void LogicTest::costLines()
     QFETCH(QString, dialCode);
     QFETCH(QString, cost);
     QCOMPARE(CallCosts::line(dialCode), cost);
+}
+
+void LogicTest::typedTextQuotedShort_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");
+    const QString forty(40, QLatin1Char('a'));
+    QTest::newRow("short") << "Köln" << "Köln";
+    QTest::newRow("forty characters whole") << forty << forty;
+    QTest::newRow("longer: elided") << forty + "b" << QString(39, QLatin1Char('a')) + QChar(0x2026);
+    // An emoji is two UTF-16 units: it is kept whole or not at all.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("no half character") << QString(38, QLatin1Char('a')) + emoji + "bbb"
+                                       << QString(38, QLatin1Char('a')) + QChar(0x2026);
+}
+
+void LogicTest::typedTextQuotedShort()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    QCOMPARE(TypedText::shortened(typed), quoted);
 }
 
 QTEST_GUILESS_MAIN(LogicTest)

@@ -44,4 +44,16 @@ QString clean(const QString& typed)
     return out.normalized(QString::NormalizationForm_C);
 }
 
+QString shortened(const QString& typed)
+{
+    constexpr qsizetype longest = 40;
+    if (typed.size() <= longest)
+        return typed;
+    qsizetype cut = longest - 1;
+    // Never between the two halves of a character outside the basic plane.
+    if (typed.at(cut - 1).isHighSurrogate())
+        --cut;
+    return typed.left(cut) + QChar(0x2026);
+}
+
 }  // namespace TypedText

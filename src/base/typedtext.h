@@ -11,4 +11,8 @@ namespace TypedText {
 // letters are composed (Unicode NFC), so "u" + combining diaeresis is "ü".
 QString clean(const QString& typed);
 
+// Typed text as a message quotes it: at most one short line, the rest
+// elided with "…".
+QString shortened(const QString& typed);
+
 }  // namespace TypedText

@@ -1,6 +1,7 @@
 #include "reference/frmconv.h"
 
 #include "base/state.h"
+#include "base/typedtext.h"
 #include "data/screentable.h"
 #include "reference/unitconversion.h"
 #include "toolkit/messagebox.h"
@@ -122,16 +123,19 @@ void frmConv::convert()
     const bool fromLeft = !txtC_->text().isEmpty();
     const QString typed = fromLeft ? txtC_->text() : txtF_->text();
     const QLocale locale;
-    const std::optional<QString> line = UnitConversion::sentence(
+    const UnitConversion::Conversion result = UnitConversion::convert(
         unitsCode_, fromLeft ? UnitConversion::Box::Left : UnitConversion::Box::Right, typed, locale);
-    if (!line) {
+    if (result.failure != UnitConversion::Conversion::None) {
+        const QString shown = TypedText::shortened(typed);
         MessageBoxes::instance().own(
-            {QStringLiteral("„%1“ lässt sich nicht umrechnen. Bitte geben Sie eine Zahl ein, zum Beispiel %2.")
-                 .arg(typed, locale.toString(12.5)),
+            {result.failure == UnitConversion::Conversion::TooLarge
+                 ? QStringLiteral("„%1“ ist zu groß, um umgerechnet zu werden. Bitte geben Sie eine kleinere Zahl ein.").arg(shown)
+                 : QStringLiteral("„%1“ lässt sich nicht umrechnen. Bitte geben Sie eine Zahl ein, zum Beispiel %2.")
+                       .arg(shown, locale.toString(12.5)),
              Msg::OKOnly | Msg::Information, QStringLiteral("Falsche Eingabe")});
         return;
     }
-    Text1_->setText(*line);
+    Text1_->setText(result.sentence);
     txtC_->clear();
     txtF_->clear();
     Text1_->show();

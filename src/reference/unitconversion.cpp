@@ -68,32 +68,52 @@ const UnitPair& unitsFor(const QString& typeCode)
     return unitPairs[4];
 }
 
-std::optional<QString> sentence(char typeCode, Box box, const QString& typed, const QLocale& locale)
+std::optional<double> readNumber(const QString& typed, const QLocale& locale)
+{
+    bool isNumber = false;
+    const double x = locale.toDouble(typed, &isNumber);
+    // A number too large to hold reads as infinite: it is a number all the same.
+    if (isNumber || std::isinf(x))
+        return x;
+    // One separator, not followed by exactly three digits as a group would be.
+    const QString t = typed.trimmed();
+    const qsizetype commas = t.count(QLatin1Char(',')), points = t.count(QLatin1Char('.'));
+    if (commas + points != 1)
+        return std::nullopt;
+    const qsizetype at = t.indexOf(commas ? QLatin1Char(',') : QLatin1Char('.'));
+    if (t.size() - at - 1 == 3)
+        return std::nullopt;
+    QString swapped = t;
+    swapped.replace(at, 1, locale.decimalPoint());
+    const double y = locale.toDouble(swapped, &isNumber);
+    return isNumber ? std::optional<double>(y) : std::nullopt;
+}
+
+Conversion convert(char typeCode, Box box, const QString& typed, const QLocale& locale)
 {
     for (const ConversionRow& row : conversions) {
         if (row.typeCode != typeCode || row.box != box)
             continue;
-        bool isNumber = false;
-        const double x = locale.toDouble(typed, &isNumber);
-        if (!isNumber)
-            return std::nullopt;
-        const double exact = row.result(x);
+        const std::optional<double> x = readNumber(typed, locale);
+        if (!x)
+            return {{}, Conversion::NotANumber};
+        const double exact = row.result(*x);
         if (!std::isfinite(exact))
-            return std::nullopt;
+            return {{}, Conversion::TooLarge};
         // The rounded text is read back with the separators it was written with.
         QLocale reader = locale;
         reader.setNumberOptions(QLocale::DefaultNumberOptions);
         bool readBack = false;
         double rounded = reader.toDouble(formatByPattern(exact, QString::fromLatin1(row.pattern), locale), &readBack);
         if (!readBack)
-            return std::nullopt;
+            return {{}, Conversion::TooLarge};
         rounded += 0.0;  // a result that rounds to zero is shown without a sign
         QLocale shortest = locale;
         shortest.setNumberOptions(QLocale::OmitGroupSeparator);
-        return typed + QString::fromUtf8(row.before) + shortest.toString(rounded, 'f', QLocale::FloatingPointShortest)
-               + QString::fromUtf8(row.after);
+        return {typed + QString::fromUtf8(row.before) + shortest.toString(rounded, 'f', QLocale::FloatingPointShortest)
+                    + QString::fromUtf8(row.after)};
     }
-    return std::nullopt;
+    return {{}, Conversion::NotANumber};
 }
 
 }  // namespace UnitConversion
