@@ -194,6 +194,7 @@ private slots:
     void parse();
     void malformed_data();
     void malformed();
+    void longSelectionStillReads();
     void definition_data();
     void definition();
     void evaluate_data();
@@ -300,6 +301,18 @@ void ReportCoreTest::malformed_data()
     QTest::newRow("nested too deep") << QString(150, QLatin1Char('(')) + QStringLiteral("1") + QString(150, QLatin1Char(')'))
                                      << 101 << "zu tief verschachtelt";
     QTest::newRow("too long") << QString(100001, QLatin1Char(' ')) << 100001 << "zu lang";
+    // A long chain nests as deeply as brackets: the term that makes it too deep is named.
+    QString chain = QStringLiteral("'x'");
+    for (int i = 0; i < 14000; ++i)
+        chain += QStringLiteral(" + 'x'");
+    // Term 1001 joins the thousandth level.
+    QTest::newRow("chain of terms too long") << chain << 6 * 1000 + 1 << "Formel zu umfangreich";
+    QString selection = Selection1;
+    for (int i = 0; i < 1200; ++i)
+        selection += QStringLiteral(" or {company_qry.phoneid}= %1").arg(i);
+    // The 999th entry added makes the thousandth level.
+    QTest::newRow("selection of too many entries")
+        << selection << int(selection.indexOf(QStringLiteral("{company_qry.phoneid}= 998 "))) + 1 << "Formel zu umfangreich";
 }
 
 void ReportCoreTest::malformed()
@@ -313,6 +326,19 @@ void ReportCoreTest::malformed()
     QCOMPARE(parsed.error.position, position);
     QVERIFY2(parsed.error.message.contains(message), qPrintable(parsed.error.message));
     QVERIFY2(parsed.error.message.endsWith(QStringLiteral("an Stelle %1").arg(position)), qPrintable(parsed.error.message));
+}
+
+void ReportCoreTest::longSelectionStillReads()
+{
+    // Five hundred collected entries: the telephone list still prints them.
+    QString selection = Selection1;
+    for (int i = 0; i < 499; ++i)
+        selection += QStringLiteral(" or {company_qry.phoneid}= %1").arg(1000 + i);
+    const ParsedFormula parsed = Formula::parse(selection, entryNames());
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error.message));
+    const CompiledSelection compiled = ReportSql::condition(*parsed.tree);
+    QVERIFY(compiled.ok());
+    QCOMPARE(compiled.condition.parameters.size(), 500);
 }
 
 void ReportCoreTest::definition_data()

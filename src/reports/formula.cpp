@@ -1,8 +1,14 @@
 #include "reports/formula.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxDepth = 100;
+// Every walk over a formula goes as deep as its tree: a chain of terms
+// nests as deeply as brackets do. A thousand keeps the walks' stack small
+// and still reads a telephone list of several hundred collected entries.
+constexpr int MaxHeight = 1000;
 constexpr int MaxLength = 100000;
 
 QString at(int position)
@@ -248,11 +254,17 @@ private:
         fail(QStringLiteral("Unerwartetes Zeichen '%1'").arg(c) + at(start + 1), start + 1);
     }
 
-    FormulaTree node(FormulaNode::Kind kind, int position, FormulaTree left = {}, FormulaTree right = {})
+    FormulaTree node(FormulaNode::Kind kind, int position, FormulaTree left, FormulaTree right)
     {
+        const int height = 1 + std::max(left->height, right->height);
+        if (height > MaxHeight) {
+            fail(QStringLiteral("Formel zu umfangreich") + at(right->position), right->position);
+            return {};
+        }
         auto n = std::make_shared<FormulaNode>();
         n->kind = kind;
         n->position = position;
+        n->height = height;
         n->left = std::move(left);
         n->right = std::move(right);
         return n;

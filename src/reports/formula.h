@@ -38,6 +38,7 @@ struct FormulaNode {
     QString name;          // Field: the column; FormulaField: the formula's name
     QVariant value;        // Text (QString) and Number (qlonglong or double)
     FormulaTree left, right;
+    int height = 1;        // the longest way down to a leaf, this node counted
 };
 
 // The names a formula may use.
