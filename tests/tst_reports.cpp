@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPrinterInfo>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -52,6 +55,8 @@ private slots:
     void telephoneListInPdf();
     void dialingCodes_data();
     void dialingCodes();
+    void pdfWithoutPrinter_data();
+    void pdfWithoutPrinter();
 
 private:
     void report() { menu->menuActions().first()->trigger(); }
@@ -222,6 +227,50 @@ void ReportsTest::dialingCodes()
     }
     QCOMPARE(state().reportSelection, selection);
     QCOMPARE(MousePointer::current(), MousePointer::Default);
+}
+
+void ReportsTest::pdfWithoutPrinter_data()
+{
+    QTest::addColumn<QString>("documents");  // under a fresh folder; "plain" is a file there
+    QTest::addColumn<QString>("reason");     // empty: the PDF is written
+    QTest::newRow("the documents folder of the variable") << "Dokumente" << "";
+    QTest::newRow("a documents folder still to make") << "neu/Dokumente" << "";
+    QTest::newRow("a file where the folder should be") << "plain/Dokumente" << "plain« ist eine Datei, kein Ordner.";
+}
+
+void ReportsTest::pdfWithoutPrinter()
+{
+    QFETCH(QString, documents);
+    QFETCH(QString, reason);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer: the list would go there.");
+    QTemporaryDir root;
+    QFile plain(root.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString folder = root.filePath(documents);
+    qputenv("XDG_DOCUMENTS_DIR", folder.toUtf8());
+    PrintedLists::setOutput({});
+    const QString selection = QStringLiteral("{company_qry.phoneid} = 26");
+    state().reportSelection = selection;
+    boxes->answers = {Msg::Yes, Msg::OK};
+    report();
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QCOMPARE(boxes->shown.size(), 2);
+    const QString told = boxes->shown.at(1).text;
+    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("Telefonliste *.pdf")}, QDir::Files);
+    if (reason.isEmpty()) {
+        QCOMPARE(pdfs.size(), 1);
+        QVERIFY2(told.endsWith(QDir::toNativeSeparators(QDir(folder).filePath(pdfs.first()))), qPrintable(told));
+        QVERIFY(state().reportSelection.isEmpty());
+    } else {
+        QVERIFY(pdfs.isEmpty());
+        // The message names the file it could not write and why.
+        QVERIFY2(told.startsWith(QStringLiteral("Die Liste konnte nicht gedruckt werden:\nDie PDF-Datei »") + folder),
+                 qPrintable(told));
+        QVERIFY2(told.endsWith(reason), qPrintable(told));
+        QCOMPARE(state().reportSelection, selection);
+    }
 }
 
 QTEST_MAIN(ReportsTest)

@@ -55,12 +55,19 @@ RowResult readRows(const RowRequest& request)
     return result;
 }
 
+// The user's documents folder: $XDG_DOCUMENTS_DIR, else the desktop's own
+// setting, else the home folder.
+QString documentsFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
 QString pdfFileFor(const QString& title)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QDir().mkpath(folder);
+    const QString folder = documentsFolder();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     return QDir(folder).filePath(QStringLiteral("%1 %2.pdf").arg(title, stamp));
 }
@@ -192,6 +199,15 @@ namespace PrintedLists {
 void setOutput(ReportOutput output)
 {
     overriddenOutput() = std::move(output);
+}
+
+QStringList templateFiles()
+{
+    QStringList files;
+    for (const PrintedList& list : lists)
+        if (!files.contains(QString::fromUtf8(list.templateFile)))
+            files << QString::fromUtf8(list.templateFile);
+    return files;
 }
 
 bool print(const QString& name)

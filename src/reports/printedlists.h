@@ -3,6 +3,7 @@
 #include "reports/reportengine.h"
 
 #include <QString>
+#include <QStringList>
 
 // The printed lists, by name: the telephone list of the collected entries
 // ("Telefonliste", and "Telefonliste beim Beenden" as the main menu offers
@@ -13,6 +14,10 @@ namespace PrintedLists {
 
 // Asks and prints the list of that name; false when there is no such list.
 bool print(const QString& name);
+
+// The templates of the printed lists, as paths under the program folder
+// ("\\Reports\\mail.rpt"), each once.
+QStringList templateFiles();
 
 // Where printed lists go: by default the printer or a PDF; tests put their
 // own output in place (an empty one restores the default).

@@ -1,5 +1,7 @@
 #include "reports/reportrenderer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -69,8 +71,38 @@ QString paint(const ReportLayout& layout, QPagedPaintDevice* device)
     return QString();
 }
 
+QString whyNotWritable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("»%1« ist ein Ordner").arg(path);
+    // The nearest folder on the way that is there: the new ones are made in it.
+    QString existing = file.absolutePath();
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QFileInfo there(existing);
+    if (!there.isDir())
+        return QStringLiteral("»%1« ist eine Datei, kein Ordner").arg(existing);
+    if (!QDir().mkpath(file.absolutePath()))
+        return there.isWritable() ? QStringLiteral("der Ordner »%1« lässt sich nicht anlegen").arg(file.absolutePath())
+                                  : QStringLiteral("Sie haben keine Schreibrechte im Ordner »%1«").arg(existing);
+    QFile probe(path);
+    const bool existed = probe.exists();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (probe.error() == QFileDevice::PermissionsError)
+            return QStringLiteral("Sie haben keine Schreibrechte für diese Datei");
+        return QStringLiteral("die Datei lässt sich nicht öffnen (%1)").arg(probe.errorString());
+    }
+    probe.close();
+    if (!existed)
+        probe.remove();
+    return QString();
+}
+
 QString writePdf(const ReportLayout& layout, const QString& path)
 {
+    if (const QString reason = whyNotWritable(path); !reason.isEmpty())
+        return QStringLiteral("Die PDF-Datei »%1« lässt sich nicht schreiben: %2.").arg(path, reason);
     QString error;
     {
         QPdfWriter writer(path);
@@ -80,7 +112,8 @@ QString writePdf(const ReportLayout& layout, const QString& path)
         error = paint(layout, &writer);
     }
     if (!error.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
-        return QStringLiteral("Die PDF-Datei »%1« lässt sich nicht schreiben.").arg(path);
+        return QStringLiteral("Die PDF-Datei »%1« lässt sich nicht schreiben: %2.")
+            .arg(path, error.isEmpty() ? QStringLiteral("sie blieb leer, der Datenträger ist vielleicht voll") : error);
     return QString();
 }
 

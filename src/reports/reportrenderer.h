@@ -20,7 +20,12 @@ QPageLayout pageLayout(const ReportLayout& layout);
 // full-page mode off: the device's own margins are then allowed for.
 QString paint(const ReportLayout& layout, QPagedPaintDevice* device);
 
-// Writes the layout into a PDF file.
+// Why a file cannot be written at path, in German (a folder on the way is a
+// file, no right to write there, ...); empty when it can. Makes the
+// missing folders on the way.
+QString whyNotWritable(const QString& path);
+// Writes the layout into a PDF file; a German error text naming the file
+// and the reason, empty on success.
 QString writePdf(const ReportLayout& layout, const QString& path);
 
 // An engine output that lays a report out and writes it into a PDF file,
