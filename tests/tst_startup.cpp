@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "base/state.h"
+#include "data/database.h"
 #include "menus/frmcont.h"
 #include "menus/frmsub.h"
 #include "results/frmdetails.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTest>
 #include <QWindow>
 
@@ -83,6 +85,8 @@ private slots:
     void splashIsPaintedBeforeTheCount();
     void menuBarFollowsTheActiveScreen();
     void reportWithNothingCollected();
+    void checkReadsWhatTheProgramReads_data();
+    void checkReadsWhatTheProgramReads();
 
 private:
     ScriptedPresenter* boxes = nullptr;
@@ -290,6 +294,62 @@ void StartupTest::reportWithNothingCollected()
     QCOMPARE(boxes->shown.first().text, QStringLiteral("Bitte wählen Sie vor dem Drucken die gewünschten Nummern aus!"));
     QCOMPARE(boxes->shown.first().style, Msg::OKOnly | Msg::Information);
     QCOMPARE(boxes->shown.first().title, QStringLiteral("Druckliste"));
+}
+
+void StartupTest::checkReadsWhatTheProgramReads_data()
+{
+    QTest::addColumn<QString>("file");    // under the program folder; empty: all as shipped
+    QTest::addColumn<QByteArray>("bytes");  // what the file becomes; "-" removes it
+    QTest::addColumn<QString>("told");     // on the error stream
+    QTest::newRow("as shipped") << "" << QByteArray() << "";
+    QTest::newRow("a broken template") << "Reports/mail.rpt" << QByteArray("[Report]\ntitle\n[Columns]\n| x |\n")
+                                       << "mail.rpt";
+    QTest::newRow("a broken picture") << "graphics/background.ppm" << QByteArray("P6\n800 600\n255\nkaputt")
+                                      << "background.ppm lässt sich nicht lesen";
+    QTest::newRow("a picture missing") << "graphics/schuhe.png" << QByteArray("-") << "schuhe.png fehlt";
+    QTest::newRow("a broken database") << "database/mandata.mdb" << QByteArray(4096, 'x') << "mandata.mdb";
+}
+
+void StartupTest::checkReadsWhatTheProgramReads()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    // A copy of the shipped program folder, one file broken.
+    QTemporaryDir root;
+    const QString shipped = qEnvironmentVariable("LUMENO_SHIPPED_ROOT") + QStringLiteral("/drive_c/trelvik");
+    const QString copy = root.filePath(QStringLiteral("drive_c/trelvik"));
+    for (const char* folder : {"database", "graphics", "Reports"}) {
+        QDir().mkpath(copy + QLatin1Char('/') + QLatin1String(folder));
+        const QDir from(shipped + QLatin1Char('/') + QLatin1String(folder));
+        for (const QString& name : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), copy + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/') + name));
+    }
+    if (!file.isEmpty()) {
+        QFile broken(copy + QLatin1Char('/') + file);
+        if (bytes == "-") {
+            QVERIFY(broken.remove());
+        } else {
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write(bytes);
+        }
+    }
+    const QByteArray driveRoot = qgetenv("LUMENO_DRIVE_ROOT");
+    qputenv("LUMENO_DRIVE_ROOT", root.path().toUtf8());
+    Database::closeAll();
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    const int status = Module1::check(out, err);
+    qputenv("LUMENO_DRIVE_ROOT", driveRoot);
+    Database::closeAll();
+    if (told.isEmpty()) {
+        QCOMPARE(status, 0);
+        QCOMPARE(errText, QString());
+        QVERIFY2(outText.contains(QStringLiteral("Berichtsvorlage: ")), qPrintable(outText));
+    } else {
+        QCOMPARE(status, 1);
+        QVERIFY2(errText.contains(told), qPrintable(errText));
+    }
 }
 
 QTEST_MAIN(StartupTest)

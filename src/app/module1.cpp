@@ -7,6 +7,9 @@
 #include "base/settings.h"
 #include "base/state.h"
 #include "data/database.h"
+#include "reports/printedlists.h"
+#include "reports/reporttemplate.h"
+#include "toolkit/picturefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,11 +51,28 @@ void startup()
     main->showMaximized();
 }
 
-int check()
+namespace {
+
+// The pictures the screens read from the program folder.
+const char* const pictures[] = {
+    "\\graphics\\background.ppm", "\\graphics\\splash.ppm",   "\\graphics\\tested2.bmp",
+    "\\graphics\\scenario.png",   "\\graphics\\waehrungen.png", "\\graphics\\telefongebuehren.png",
+    "\\graphics\\kleidung.png",   "\\graphics\\schuhe.png",
+};
+
+// Why a picture cannot be shown, in German; empty when it can.
+QString pictureFault(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("fehlt");
+    return PictureFile::read(path).isNull() ? QStringLiteral("lässt sich nicht lesen (beschädigt?)") : QString();
+}
+
+}  // namespace
+
+int check(QTextStream& out, QTextStream& err)
 {
     composePaths();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     const QString databaseFile = Paths::resolve(state().databaseFile);
     const auto db = Database::open(databaseFile);
     if (!db.ok()) {
@@ -66,18 +86,32 @@ int check()
     }
     out << "Datenbank: " << databaseFile << " (" << entries.value.text(0, 0) << " Einträge)" << Qt::endl;
     bool complete = true;
-    const struct { const char* what; const char* path; bool folder; } parts[] = {
-        {"Bilder", "\\graphics\\background.ppm", false},
-        {"Berichtsvorlagen", "\\Reports", true},
-    };
-    for (const auto& part : parts) {
-        const QString path = Paths::resolve(state().programFolder + QString::fromLatin1(part.path));
-        const QFileInfo info(path);
-        const bool there = part.folder ? info.isDir() : info.isFile();
-        (there ? out : err) << part.what << ": " << path << (there ? "" : " fehlt") << Qt::endl;
-        complete = complete && there;
+    for (const char* picture : pictures) {
+        const QString path = Paths::resolve(state().programFolder + QString::fromLatin1(picture));
+        if (const QString fault = pictureFault(path); !fault.isEmpty()) {
+            err << "Bild: " << path << " " << fault << Qt::endl;
+            complete = false;
+        }
+    }
+    if (complete)
+        out << "Bilder: " << Paths::resolve(state().programFolder + QStringLiteral("\\graphics")) << Qt::endl;
+    for (const QString& file : PrintedLists::templateFiles()) {
+        const LoadedTemplate loaded = ReportTemplates::load(Paths::resolve(state().programFolder + file));
+        if (!loaded.ok()) {
+            err << "Berichtsvorlage: " << loaded.error << Qt::endl;
+            complete = false;
+        } else {
+            out << "Berichtsvorlage: " << loaded.report.fileName << Qt::endl;
+        }
     }
     return complete ? 0 : 1;
+}
+
+int check()
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return check(out, err);
 }
 
 }  // namespace Module1
