@@ -8,6 +8,7 @@
 
 #include "app/frmmain.h"
 #include "base/navigation.h"
+#include "base/paths.h"
 #include "base/state.h"
 #include "data/boundcontrols.h"
 #include "data/database.h"
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -177,6 +179,7 @@ private slots:
     void recordCaption();
 
     void fairsOpenOn1998();
+    void enterInTheYearBoxShowsTheYear();
     void yearCheck_data();
     void yearCheck();
     void datesAndRemarksReadWhole();
@@ -606,6 +609,18 @@ void VisaTest::yearCheck_data()
     QTest::newRow("apostrophe") << "2000'" << QStringList{} << false;
 }
 
+void VisaTest::enterInTheYearBoxShowsTheYear()
+{
+    QVERIFY(ReferenceScreens::open(QStringLiteral("frmMessetermine")));
+    auto* screen = Forms::instance<frmMessetermine>();
+    auto* years = control<BoundComboBox>(screen, QStringLiteral("cmbMainSrch"));
+    years->setText(QStringLiteral("1999"));
+    QTest::keyClick(years->lineEdit(), Qt::Key_Return);
+    QVERIFY(boxes->shown.isEmpty());
+    QVERIFY(source(screen, "datSecondaryRS")->recordSource().contains(QStringLiteral("[Jahr]='1999'")));
+    QVERIFY(screen->isVisible());
+}
+
 void VisaTest::yearCheck()
 {
     QFETCH(QString, text);
@@ -687,35 +702,31 @@ void VisaTest::dataErrorsAreToldAndTheScreenStays_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("database");
-    QTest::addColumn<int>("sources");
-    for (const char* screen : {"frmVisa", "frmGerem", "frmMessetermine", "frmMesseg"}) {
-        const int sources = QString::fromLatin1(screen) == QLatin1String("frmVisa")
-                                    || QString::fromLatin1(screen) == QLatin1String("frmMessetermine")
-                                ? 2
-                                : 1;
+    for (const char* screen : {"frmVisa", "frmGerem", "frmMessetermine", "frmMesseg"})
         for (const char* database : {"missing", "garbage", "without tables"})
-            QTest::addRow("%s, %s", screen, database) << QString::fromLatin1(screen) << QString::fromLatin1(database)
-                                                      << sources;
-    }
+            QTest::addRow("%s, %s", screen, database) << QString::fromLatin1(screen) << QString::fromLatin1(database);
 }
 
 void VisaTest::dataErrorsAreToldAndTheScreenStays()
 {
     QFETCH(QString, screen);
     QFETCH(QString, database);
-    QFETCH(int, sources);
     QTemporaryDir dir;
     state().databaseFile = makeDatabase(dir, database);
     QVERIFY(Navigation::to().openReferenceScreen(screen));
     Form* form = Forms::find(screen);
     QVERIFY(form && form->isVisible());
-    // One box for each record source that failed to open.
-    QCOMPARE(boxes->shown.size(), sources);
-    for (const MessageBoxRequest& box : std::as_const(boxes->shown)) {
-        QVERIFY2(box.text.startsWith(dataErrorHead) && box.text.size() > dataErrorHead.size(), qPrintable(box.text));
-        QCOMPARE(box.style, int(Msg::OKOnly));
-        QCOMPARE(box.title, programTitle);
-    }
+    // One box, however many of the screen's sources met the fault: in
+    // German, naming the file.
+    QCOMPARE(boxes->shown.size(), 1);
+    const MessageBoxRequest box = boxes->shown.first();
+    QVERIFY2(box.text.startsWith(dataErrorHead) && box.text.size() > dataErrorHead.size(), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(Paths::resolve(state().databaseFile))), qPrintable(box.text));
+    const QString words = box.text.mid(dataErrorHead.size()).remove(QDir::toNativeSeparators(Paths::resolve(state().databaseFile)));
+    for (const char* english : {"database", "file", "table", "such", "malformed", "error"})
+        QVERIFY2(!words.contains(QLatin1String(english)), qPrintable(box.text));
+    QCOMPARE(box.style, int(Msg::OKOnly));
+    QCOMPARE(box.title, programTitle);
     if (auto* bar = form->findChild<NavigationBar*>(QStringLiteral("datPrimaryRS")))
         QCOMPARE(bar->caption(), QStringLiteral("Record: 0"));
     QCOMPARE(MousePointer::current(), MousePointer::Default);

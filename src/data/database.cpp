@@ -42,12 +42,20 @@ QString germanMessage(const QString& message)
     if (message.startsWith(QLatin1String("near ")) && message.endsWith(QLatin1String(": syntax error")))
         return QStringLiteral("Syntaxfehler in der SQL-Anweisung bei %1.")
             .arg(message.mid(5, message.size() - 5 - 14));
-    if (message == QLatin1String("file is not a database"))
-        return QStringLiteral("Die Datei ist keine gültige Datenbank.");
-    if (message == QLatin1String("incomplete input"))
-        return QStringLiteral("Die SQL-Anweisung ist unvollständig.");
-    if (message == QLatin1String("unable to open database file"))
-        return QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.");
+    static const struct { const char* english; const char* german; } whole[] = {
+        {"file is not a database", "Die Datei ist keine gültige Datenbank."},
+        {"file is encrypted or is not a database", "Die Datei ist keine gültige Datenbank."},
+        {"database disk image is malformed", "Die Datenbankdatei ist beschädigt."},
+        {"disk I/O error", "Beim Lesen der Datenbankdatei ist ein Fehler aufgetreten."},
+        {"database is locked", "Die Datenbankdatei ist gesperrt."},
+        {"out of memory", "Es ist nicht genug Arbeitsspeicher frei."},
+        {"incomplete input", "Die SQL-Anweisung ist unvollständig."},
+        {"unable to open database file", "Die Datenbankdatei kann nicht geöffnet werden."},
+        {"attempt to write a readonly database", "Die Datenbank ist schreibgeschützt."},
+    };
+    for (const auto& w : whole)
+        if (message == QLatin1String(w.english))
+            return QString::fromUtf8(w.german);
     return message;
 }
 
@@ -55,7 +63,12 @@ EngineError errorOf(sqlite3* db, int code)
 {
     EngineError e;
     e.number = code;
-    e.message = germanMessage(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)));
+    const QString english = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    e.message = germanMessage(english);
+    // A message the program has no words for is told in German with the
+    // engine's number.
+    if (e.message == english)
+        e.message = QStringLiteral("Die Datenbank meldet einen Fehler (Nummer %1).").arg(code);
     return e;
 }
 

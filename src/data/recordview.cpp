@@ -1,11 +1,14 @@
 #include "data/recordview.h"
 
 #include "base/names.h"
+#include "base/paths.h"
 #include "data/recordsource.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QVariant>
 
 RecordView* RecordView::adopt(RecordSource* source, Departures departures)
 {
@@ -20,10 +23,21 @@ RecordView::RecordView(RecordSource* source, Departures departures)
         MousePointer::set(MousePointer::Hourglass);
     });
     connect(source, &RecordSource::dataError, this, [this](int, const QString& message, int* response) {
-        if (departures_.dataErrorBox)
-            MessageBoxes::instance().own({QStringLiteral("Data error event hit err:") + message, Msg::OKOnly,
-                                          QString::fromLatin1(Names::applicationTitle)});
         *response = RecordSource::DataErrContinue;
+        if (!departures_.dataErrorBox)
+            return;
+        // The message names the file it is about.
+        const QString file = QDir::toNativeSeparators(Paths::resolve(source_->databaseName()));
+        const QString text = QStringLiteral("Data error event hit err:") + message
+                             + (message.contains(file) ? QString() : QStringLiteral("\nDatenbankdatei: ") + file);
+        // The screen's sources meet the same fault of the same file: it is told once.
+        QObject* screen = source_->parent();
+        QStringList told = screen ? screen->property("toldDataErrors").toStringList() : QStringList();
+        if (told.contains(text))
+            return;
+        if (screen)
+            screen->setProperty("toldDataErrors", told << text);
+        MessageBoxes::instance().own({text, Msg::OKOnly, QString::fromLatin1(Names::applicationTitle)});
     });
     if (QObject* screen = source->parent())
         screen->installEventFilter(this);
