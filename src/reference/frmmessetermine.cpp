@@ -10,7 +10,6 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
