@@ -271,6 +271,7 @@ void MenusTest::restoredChildKeepsItsDesignSize()
     sub->subWindow()->showNormal();
     QVERIFY(!sub->subWindow()->isMaximized());
     QCOMPARE(sub->size(), sub->designSize());
+    QCOMPARE(sub->subWindow()->pos(), QPoint(0, 0));
     sub->subWindow()->showMaximized();
     QVERIFY(sub->subWindow()->isMaximized());
     QCOMPARE(sub->subWindow()->geometry(), sub->subWindow()->mdiArea()->viewport()->rect());

@@ -175,8 +175,9 @@ void loadAndShow(Form* form)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         area->addSubWindow(sub);
         sub->setWidget(form);
-        // Restored from maximised, the frame shows the screen at its design size.
-        sub->resize(sub->sizeHint());
+        // Restored from maximised, the frame shows the screen at its design
+        // size, in the area's top left corner.
+        sub->setGeometry(QRect(QPoint(0, 0), sub->sizeHint()));
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         FormsAccess::setSubWindow(form, sub);
