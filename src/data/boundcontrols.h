@@ -89,7 +89,8 @@ private:
 
 // A read-only grid over a record source: every row and every selected
 // column in select order. A record-bound grid shows a heading row with the
-// column names; a text grid shows none.
+// column names; a text grid shows none. Keys move as in any desktop list:
+// arrows, Page Up/Down, Home/End; Tab leaves the grid.
 class RecordGrid : public QTableView {
     Q_OBJECT
 public:
@@ -113,7 +114,12 @@ public:
     // Stops and restarts drawing while a layout or a new text is applied.
     void setRedraw(bool on);
 signals:
+    // A click on a cell, or Enter on the current one.
     void cellClicked(int row, int column);
+protected:
+    // Home and End go to the first and the last row, as in any list.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 private:
     void applyWidths();
     RecordSourceModel* model_ = nullptr;

@@ -20,9 +20,6 @@ public:
 
     void load() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void labelUnits();
     void convertClicked();

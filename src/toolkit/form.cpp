@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/state.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/picturefile.h"
 #include "toolkit/twips.h"
 
@@ -9,11 +10,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -108,6 +111,49 @@ void Form::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget* to = Keyboard::neighbour(this, focusWidget(), next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractButton* press = nullptr;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        press = Keyboard::backButton(this);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        press = qobject_cast<QAbstractButton*>(focusWidget());
+        if (!press || !isAncestorOf(press))
+            press = Keyboard::defaultButton(this);
+    }
+    if (!press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    press->click();
+}
+
+namespace {
+
+// A screen brought to the front names its controls for screen readers and,
+// when the focus is not in it yet, gives it to its first control.
+void readyForKeyboard(Form* form)
+{
+    Keyboard::nameControls(form);
+    QWidget* focused = form->focusWidget();
+    if (focused && form->isAncestorOf(focused) && focused->isVisible())
+        return;
+    const QList<QWidget*> order = Keyboard::tabOrder(form);
+    if (!order.isEmpty())
+        order.first()->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace
+
 namespace Forms {
 
 QImage picture(const QString& composedPath)
@@ -184,6 +230,7 @@ void show(Form* form)
         form->raise();
         form->activateWindow();
     }
+    readyForKeyboard(form);
 }
 
 namespace {

@@ -64,6 +64,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The keyboard: Tab and Shift+Tab in reading order, Enter presses the
+    // focused or the default button, Esc the way back (Keyboard::backButton).
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class FormsAccess;
