@@ -111,6 +111,7 @@ private slots:
     void escapeDoesWhatZurueckDoes_data();
     void escapeDoesWhatZurueckDoes();
     void escapeOnTheMainMenuDoesNothing();
+    void focusReturnsWhereItWas();
     void enterOpensTheCurrentLine();
     void listKeysMoveAsInAnyList_data();
     void listKeysMoveAsInAnyList();
@@ -195,6 +196,23 @@ void KeyboardTest::escapeOnTheMainMenuDoesNothing()
     QCOMPARE(screensNow(), before);
     QVERIFY(menu->isVisible());
     QVERIFY(boxes->shown.isEmpty());
+}
+
+void KeyboardTest::focusReturnsWhereItWas()
+{
+    // Space on the second category, then Esc on the category menu: the main
+    // menu comes back with the focus on that category.
+    QWidget* first = focusedIn(menu);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QWidget* second = focusedIn(menu);
+    QVERIFY(second && second != first);
+    QTest::keyClick(second, Qt::Key_Space);
+    Form* category = Forms::find(QStringLiteral("frmsub"));
+    QVERIFY(category && category->isVisible());
+    QVERIFY(!menu->isVisible());
+    QTest::keyClick(category->focusWidget(), Qt::Key_Escape);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(focusedIn(menu), second);
 }
 
 void KeyboardTest::enterOpensTheCurrentLine()

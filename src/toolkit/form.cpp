@@ -6,6 +6,7 @@
 #include "toolkit/picturefile.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QMdiArea> area;
@@ -30,6 +33,8 @@ bool ending = false;
 class FormsAccess {
 public:
     static void setSubWindow(Form* f, QMdiSubWindow* s) { f->subWindow_ = s; }
+    static void setLastFocus(Form* f, QWidget* w) { f->lastFocus_ = w; }
+    static QWidget* lastFocus(const Form* f) { return f->lastFocus_; }
     static bool beginUnload(Form* f)
     {
         if (f->unloading_)
@@ -139,17 +144,48 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
-// A screen brought to the front names its controls for screen readers and,
-// when the focus is not in it yet, gives it to its first control.
-void readyForKeyboard(Form* form)
+// While screens are shown, hidden or closed, the window system moves the
+// focus on its own; those moves are not the user's.
+int screensMoving = 0;
+struct ScreensMoving {
+    ScreensMoving() { ++screensMoving; }
+    ~ScreensMoving() { --screensMoving; }
+    ScreensMoving(const ScreensMoving&) = delete;
+    ScreensMoving& operator=(const ScreensMoving&) = delete;
+};
+
+// Each screen keeps the control of its own that the user gave the focus last.
+void followFocus()
+{
+    static bool following = false;
+    if (following || !qApp)
+        return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (screensMoving)
+            return;
+        for (QWidget* w = now; w; w = w->parentWidget()) {
+            if (auto* form = qobject_cast<Form*>(w)) {
+                FormsAccess::setLastFocus(form, now);
+                return;
+            }
+        }
+    });
+}
+
+// A screen brought to the front names its controls for screen readers and
+// gives the focus back to the control the user left it on, or else to its
+// first control.
+void readyForKeyboard(Form* form, QWidget* hadFocus)
 {
     Keyboard::nameControls(form);
-    QWidget* focused = form->focusWidget();
-    if (focused && form->isAncestorOf(focused) && focused->isVisible())
-        return;
     const QList<QWidget*> order = Keyboard::tabOrder(form);
-    if (!order.isEmpty())
-        order.first()->setFocus(Qt::TabFocusReason);
+    const bool canHaveIt = hadFocus && std::any_of(order.cbegin(), order.cend(), [hadFocus](const QWidget* stop) {
+        return stop == hadFocus || stop->isAncestorOf(hadFocus);
+    });
+    QWidget* wanted = canHaveIt ? hadFocus : order.value(0);
+    if (wanted)
+        wanted->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace
@@ -190,6 +226,7 @@ Form* find(const QString& name)
 
 void loadAndShow(Form* form)
 {
+    const ScreensMoving moving;
     loaded.insert(form->objectName(), form);
     if (form->kind() == Form::Kind::Child && area) {
         // The frame is added to the area before it holds the screen and has
@@ -211,6 +248,11 @@ void loadAndShow(Form* form)
 
 void show(Form* form)
 {
+    followFocus();
+    const ScreensMoving moving;
+    // Showing moves the focus on its own; the control to come back to is
+    // the one that had it before.
+    const QPointer<QWidget> hadFocus = FormsAccess::lastFocus(form);
     if (QMdiSubWindow* sub = form->subWindow()) {
         // Showing a child shows the frame that holds it, in front of the
         // separate windows.
@@ -230,7 +272,7 @@ void show(Form* form)
         form->raise();
         form->activateWindow();
     }
-    readyForKeyboard(form);
+    readyForKeyboard(form, hadFocus);
 }
 
 namespace {
@@ -254,6 +296,7 @@ void maximiseFrontChild()
 
 void hide(Form* form)
 {
+    const ScreensMoving moving;
     if (QMdiSubWindow* sub = form->subWindow()) {
         sub->hide();
         maximiseFrontChild();
@@ -266,6 +309,7 @@ void unload(Form* form)
 {
     if (!form)
         return;
+    const ScreensMoving moving;
     if (QMdiSubWindow* sub = form->subWindow()) {
         sub->close();
         maximiseFrontChild();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/look.h"
@@ -76,6 +77,9 @@ private:
     QImage background_;
     QImage scaledBackground_;  // background_ at the screen's size
     QMdiSubWindow* subWindow_ = nullptr;
+    // The control of the screen that had the focus last; it has it again
+    // when the screen comes to the front.
+    QPointer<QWidget> lastFocus_;
     bool unloading_ = false;
 };
 
