@@ -15,6 +15,7 @@ set(program_folder "${PREFIX}/share/lumeno/drive_c/trelvik")
 foreach(file bin/lumeno
              share/lumeno/drive_c/trelvik/database/mandata.mdb
              share/lumeno/drive_c/trelvik/graphics/background.ppm
+             share/lumeno/drive_c/trelvik/graphics/background@2x.ppm
              share/lumeno/drive_c/trelvik/graphics/tested2.bmp
              share/applications/lumeno.desktop
              share/icons/hicolor/16x16/apps/lumeno.png

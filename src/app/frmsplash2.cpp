@@ -27,8 +27,11 @@ frmSplash2::frmSplash2()
     picture->setFrameShape(QFrame::Box);
     // Drawn at the size of the inside of its box, as the picture fills it.
     const QImage splash =
-        PictureFile::read(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm")));
-    picture->setPixmap(QPixmap::fromImage(PictureFile::scaled(splash, picture->contentsRect().size())));
+        PictureFile::readForScreens(Paths::resolve(state().programFolder + QStringLiteral("\\graphics\\splash.ppm")));
+    const qreal ratio = devicePixelRatioF();
+    QImage fitted = PictureFile::scaled(splash, (QSizeF(picture->contentsRect().size()) * ratio).toSize());
+    fitted.setDevicePixelRatio(ratio);
+    picture->setPixmap(QPixmap::fromImage(fitted));
 
     buildControls(this, {
         {.kind = Control::Label, .name = "Label2", .at = {1200, 1920, 6855, 495},

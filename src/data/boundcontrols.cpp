@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 void ColumnListModel::showColumn(RecordSource* source, const QString& column)
 {
@@ -198,9 +200,36 @@ QString RecordSourceModel::cellText(int row, int column) const
     return source_->fetchedRows().text(row, column);
 }
 
+namespace {
+
+// The heading row of a grid: a heading wider than its column is drawn in a
+// smaller size, not cut off.
+class FittingHeader : public QHeaderView {
+public:
+    explicit FittingHeader(RecordGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid), grid_(grid)
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        painter->setFont(grid_->headingFont(logicalIndex));
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+    }
+
+private:
+    RecordGrid* grid_;
+};
+
+}  // namespace
+
 RecordGrid::RecordGrid(QWidget* parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new FittingHeader(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -293,6 +322,20 @@ void RecordGrid::applyWidths()
         resizeColumnsToContents();
     for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
         setColumnWidth(it.key(), it.value());
+}
+
+QFont RecordGrid::headingFont(int column) const
+{
+    QHeaderView* header = horizontalHeader();
+    QFont font = header->font();
+    if (!model())
+        return font;
+    const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+    const int room = header->sectionSize(column) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const qreal smallest = font.pointSizeF() * 0.75;
+    while (QFontMetrics(font).horizontalAdvance(heading) > room && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 QString RecordGrid::cellText(int row, int column) const

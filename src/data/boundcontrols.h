@@ -111,6 +111,10 @@ public:
     void setCellAlignment(int row, int column, Qt::Alignment alignment);
     // The text of one cell; empty outside the rows.
     QString cellText(int row, int column) const;
+    // The font a column's heading is drawn in: the grid's own, or as much
+    // smaller as it takes to fit the column, down to three quarters of its
+    // size (a heading wider than a column of a set width, as "GB**").
+    QFont headingFont(int column) const;
     // Stops and restarts drawing while a layout or a new text is applied.
     void setRedraw(bool on);
 signals:

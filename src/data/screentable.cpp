@@ -109,7 +109,7 @@ QWidget* create(QWidget* screen, const ControlRow& row, RecordSource* source)
         auto* l = new QLabel;
         l->setScaledContents(true);
         if (row.text)
-            l->setPixmap(QPixmap::fromImage(PictureFile::read(Paths::resolve(state().programFolder + text(row.text)))));
+            l->setPixmap(QPixmap::fromImage(PictureFile::readForScreens(Paths::resolve(state().programFolder + text(row.text)))));
         return l;
     }
     case Control::Strip:

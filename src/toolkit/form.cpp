@@ -100,11 +100,18 @@ void Form::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    // Scaled once per size, then only the exposed part is drawn.
-    if (scaledBackground_.size() != size())
-        scaledBackground_ = PictureFile::scaled(background_, size());
+    // Scaled once per size to the screen's pixels, then only the exposed
+    // part is drawn.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (scaledBackground_.size() != pixels) {
+        scaledBackground_ = PictureFile::scaled(background_, pixels);
+        scaledBackground_.setDevicePixelRatio(ratio);
+    }
+    const QRectF exposed = event->rect();
     QPainter painter(this);
-    painter.drawImage(event->rect(), scaledBackground_, event->rect());
+    painter.drawImage(exposed, scaledBackground_,
+                      QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -198,7 +205,7 @@ QImage picture(const QString& composedPath)
     const QString file = Paths::resolve(composedPath);
     auto it = decoded.find(file);
     if (it == decoded.end())
-        it = decoded.insert(file, PictureFile::read(file));
+        it = decoded.insert(file, PictureFile::readForScreens(file));
     return *it;
 }
 

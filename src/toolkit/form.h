@@ -55,6 +55,10 @@ public:
     void centre();
     void setBackgroundPicture(const QString& composedPath);
 
+    // The size the screen is laid out for (a child may be shown larger).
+    QSize designSize() const { return designSize_; }
+    // The background picture as read, before it is fitted to the screen.
+    const QImage& backgroundPicture() const { return background_; }
     QMdiSubWindow* subWindow() const { return subWindow_; }
     bool isUnloading() const { return unloading_; }
 
