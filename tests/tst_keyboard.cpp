@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -112,6 +113,8 @@ private slots:
     void escapeDoesWhatZurueckDoes();
     void escapeOnTheMainMenuDoesNothing();
     void focusReturnsWhereItWas();
+    void enterPressesTheFocusedButton_data() { screenRows(); }
+    void enterPressesTheFocusedButton();
     void enterOpensTheCurrentLine();
     void listKeysMoveAsInAnyList_data();
     void listKeysMoveAsInAnyList();
@@ -213,6 +216,44 @@ void KeyboardTest::focusReturnsWhereItWas()
     QTest::keyClick(category->focusWidget(), Qt::Key_Escape);
     QVERIFY(menu->isVisible());
     QCOMPARE(focusedIn(menu), second);
+}
+
+// What a press of a screen's first button leads to: the screens then loaded
+// and shown. (The printing button is left out: it would print.)
+QStringList afterFirstButton(const QString& screen, bool byEnter)
+{
+    QPushButton* button = nullptr;
+    for (QWidget* w : reachable(Forms::find(screen))) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        if (b && b->text() != QLatin1String("Drucken")) {
+            button = b;
+            break;
+        }
+    }
+    if (!button)
+        return {};
+    const QStringList out{button->objectName()};
+    if (byEnter) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+    } else {
+        button->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return out + screensNow();
+}
+
+void KeyboardTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, screen);
+    openScreen(screen);
+    const QStringList clicked = afterFirstButton(screen, false);
+    QVERIFY2(!clicked.isEmpty(), "the screen has no button");
+    const qsizetype clickBoxes = boxes->shown.size();
+    init();
+    openScreen(screen);
+    QCOMPARE(afterFirstButton(screen, true), clicked);
+    QCOMPARE(boxes->shown.size(), clickBoxes);
 }
 
 void KeyboardTest::enterOpensTheCurrentLine()
