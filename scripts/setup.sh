@@ -5,13 +5,14 @@
 #   EXTRA_PACKAGES  Debian packages they need besides those of the build
 #   CMAKE_OPTIONS   the configure options (default: a Release build)
 #   BUILD_TARGETS   the targets to build (default: all)
+#   SETUP_INSTALL_ONLY=1  only install what is missing
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
-          libbenchmark-dev fonts-liberation xvfb xauth cups printer-driver-cups-pdf poppler-utils
+          libbenchmark-dev fonts-liberation appstream desktop-file-utils xvfb xauth cups printer-driver-cups-pdf poppler-utils
           ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()
@@ -24,6 +25,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# A script that needs the packages before it configures stops here.
+if [ "${SETUP_INSTALL_ONLY:-}" = 1 ]; then
+  return 0
 fi
 
 if [ -z "${CMAKE_OPTIONS+set}" ]; then

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks it as a desktop program:
-# the program, its program folder, the menu entry and the icon; then runs
+# the program, its program folder, the menu entry, the icon, the manual page,
+# the AppStream description and the copyright; then runs
 # the installed program's check with no variable of ours set and an empty
 # home, so it must find its database from its own place.
 # cmake -DBUILD=<build folder> -DPREFIX=<fresh prefix> -P check_install.cmake
@@ -14,11 +15,16 @@ set(program_folder "${PREFIX}/share/lumeno/drive_c/trelvik")
 foreach(file bin/lumeno
              share/lumeno/drive_c/trelvik/database/mandata.mdb
              share/lumeno/drive_c/trelvik/graphics/background.ppm
+             share/lumeno/drive_c/trelvik/graphics/background@2x.ppm
              share/lumeno/drive_c/trelvik/graphics/tested2.bmp
              share/applications/lumeno.desktop
              share/icons/hicolor/16x16/apps/lumeno.png
              share/icons/hicolor/48x48/apps/lumeno.png
-             share/icons/hicolor/256x256/apps/lumeno.png)
+             share/icons/hicolor/256x256/apps/lumeno.png
+             share/man/man1/lumeno.1.gz
+             share/metainfo/de.trelvik.lumeno.metainfo.xml
+             share/doc/lumeno/copyright
+             share/doc/lumeno/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${file}" OR IS_DIRECTORY "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

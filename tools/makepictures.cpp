@@ -39,6 +39,16 @@ using namespace PictureStyle;
 
 // ---------------------------------------------------------------- pictures
 
+// A picture is drawn in its size in pixels at the screens' design scale;
+// scale 2 draws the same on twice the pixels each way, for screens scaled
+// beyond 100 %.
+QImage canvas(int width, int height, int scale)
+{
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 // A globe of meridians and parallels, the program's emblem.
 void drawGlobe(QPainter& p, QPointF centre, qreal radius, const QColor& line, qreal width)
 {
@@ -60,12 +70,12 @@ void drawGlobe(QPainter& p, QPointF centre, qreal radius, const QColor& line, qr
     p.restore();
 }
 
-QImage drawSplash()
+QImage drawSplash(int scale)
 {
     // 7455 x 3645 twips. The labels sit on the lower, white part:
     // "... darauf kann man sich verlassen!" from y 128 px, "Stand 10/97" at
     // 368,192 and "Alle Angaben ohne Gewähr." at 45,216.
-    QImage image(497, 243, QImage::Format_RGB32);
+    QImage image = canvas(497, 243, scale);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -106,9 +116,9 @@ QImage drawSplash()
     return image;
 }
 
-QImage drawBackground()
+QImage drawBackground(int scale)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image = canvas(800, 600, scale);
     QPainter p(&image);
     QLinearGradient g(0, 0, 800, 600);
     g.setColorAt(0.0, QColor(0xf6, 0xf8, 0xfb));
@@ -133,10 +143,10 @@ QImage drawBackground()
     return image;
 }
 
-QImage drawScenario()
+QImage drawScenario(int scale)
 {
     // 2775 x 3375 twips: a traveller with a suitcase, a question and a telephone.
-    QImage image(185, 225, QImage::Format_RGB32);
+    QImage image = canvas(185, 225, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -267,10 +277,10 @@ void drawArcText(QPainter& p, const QString& text, QPointF centre, qreal radius,
     }
 }
 
-QImage drawBadge()
+QImage drawBadge(int scale)
 {
     // 2340 x 3345 twips: the seal shown beside an emergency number.
-    QImage image(156, 223, QImage::Format_RGB32);
+    QImage image = canvas(156, 223, scale);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -389,23 +399,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "makepictures: warning: font \"%s\" is not installed\n", qPrintable(family));
 
     bool ok = true;
-    for (const TablePicture& t : tablePictures) {
-        TableSource table;
-        QString error;
-        if (!TableRenderer::read(sources.filePath(QString::fromLatin1(t.source)), &table, &error)) {
-            std::fprintf(stderr, "makepictures: %s\n", qPrintable(error));
-            ok = false;
-            continue;
+    // Each picture once as the screens show it at 100 %, and once with
+    // twice the pixels ("name@2x.ext") for screens scaled beyond that.
+    for (int scale : {1, 2}) {
+        auto file = [&out, scale](const char* name) {
+            QString path = QString::fromLatin1(name);
+            if (scale > 1)
+                path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            return out.filePath(path);
+        };
+        for (const TablePicture& t : tablePictures) {
+            TableSource table;
+            QString error;
+            if (!TableRenderer::read(sources.filePath(QString::fromLatin1(t.source)), &table, &error)) {
+                std::fprintf(stderr, "makepictures: %s\n", qPrintable(error));
+                ok = false;
+                continue;
+            }
+            ok = save(TableRenderer::picture(table, t.size, scale), file(t.output), "PNG") && ok;
         }
-        ok = save(TableRenderer::picture(table, t.size), out.filePath(QString::fromLatin1(t.output)), "PNG") && ok;
+        // The splash's image box frames its picture with one pixel on each side:
+        // the picture is stored as large as the inside, as the box would scale it,
+        // so that showing it scales nothing.
+        const QImage splash =
+            drawSplash(scale).scaled(495 * scale, 241 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ok = save(splash, file("splash.ppm"), "PPM") && ok;
+        ok = save(drawBackground(scale), file("background.ppm"), "PPM") && ok;
+        ok = save(drawScenario(scale), file("scenario.png"), "PNG") && ok;
+        ok = save(drawBadge(scale), file("tested2.bmp"), "BMP") && ok;
     }
-    // The splash's image box frames its picture with one pixel on each side:
-    // the picture is stored as large as the inside, as the box would scale it,
-    // so that showing it scales nothing.
-    const QImage splash = drawSplash().scaled(495, 241, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    ok = save(splash, out.filePath(QStringLiteral("splash.ppm")), "PPM") && ok;
-    ok = save(drawBackground(), out.filePath(QStringLiteral("background.ppm")), "PPM") && ok;
-    ok = save(drawScenario(), out.filePath(QStringLiteral("scenario.png")), "PNG") && ok;
-    ok = save(drawBadge(), out.filePath(QStringLiteral("tested2.bmp")), "BMP") && ok;
     return ok ? 0 : 1;
 }

@@ -293,9 +293,10 @@ void paint(QPainter& p, const TableSource& t, const QRectF& area)
     paintTable(p, t, area);
 }
 
-QImage picture(const TableSource& t, QSize size)
+QImage picture(const TableSource& t, QSize size, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter p(&image);
     paintTable(p, t, QRectF(QPointF(0, 0), QSizeF(size)));

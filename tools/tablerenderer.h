@@ -59,7 +59,8 @@ namespace TableRenderer {
 bool read(const QString& path, TableSource* table, QString* error);
 // Paints the whole table (title, blocks of rows, notes) into a rectangle.
 void paint(QPainter& p, const TableSource& t, const QRectF& area);
-// The table as a picture of an exact size, on white.
-QImage picture(const TableSource& t, QSize size);
+// The table as a picture of an exact size, on white; scale 2 draws it on
+// twice the pixels each way.
+QImage picture(const TableSource& t, QSize size, int scale = 1);
 
 }  // namespace TableRenderer

@@ -29,7 +29,10 @@ frmSplash2::frmSplash2()
     // Drawn at the size of the inside of its box, as the picture fills it.
     const QImage splash =
         Forms::readPicture(state().programFolder + QStringLiteral("\\graphics\\splash.ppm"));
-    picture->setPixmap(QPixmap::fromImage(PictureFile::scaled(splash, picture->contentsRect().size())));
+    const qreal ratio = devicePixelRatioF();
+    QImage fitted = PictureFile::scaled(splash, (QSizeF(picture->contentsRect().size()) * ratio).toSize());
+    fitted.setDevicePixelRatio(ratio);
+    picture->setPixmap(QPixmap::fromImage(fitted));
 
     buildControls(this, {
         {.kind = Control::Label, .name = "Label2", .at = {1200, 1920, 6855, 495},

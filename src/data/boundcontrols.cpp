@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 void ColumnListModel::showColumn(RecordSource* source, const QString& column)
 {
@@ -207,9 +209,36 @@ QString RecordSourceModel::cellText(int row, int column) const
     return source_->fetchedRows().text(row, column);
 }
 
+namespace {
+
+// The heading row of a grid: a heading wider than its column is drawn in a
+// smaller size, not cut off.
+class FittingHeader : public QHeaderView {
+public:
+    explicit FittingHeader(RecordGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid), grid_(grid)
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        painter->save();
+        painter->setFont(grid_->headingFont(logicalIndex));
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+    }
+
+private:
+    RecordGrid* grid_;
+};
+
+}  // namespace
+
 RecordGrid::RecordGrid(QWidget* parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new FittingHeader(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -221,6 +250,7 @@ RecordGrid::RecordGrid(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     setStyleSheet(QStringLiteral("QTableView { background: #FFFFFF; }"));
+    setTabKeyNavigation(false);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
 }
 
@@ -237,6 +267,28 @@ void RecordGrid::setHeadingFont()
     // under the grid's style sheet inherits no font: both get the grid's.
     horizontalHeader()->setFont(font());
     horizontalHeader()->viewport()->setFont(font());
+}
+
+QModelIndex RecordGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!model() || (action != MoveHome && action != MoveEnd))
+        return QTableView::moveCursor(action, modifiers);
+    const int column = std::max(currentIndex().column(), 0);
+    if (action == MoveHome)
+        return model()->index(0, column);
+    while (model()->canFetchMore({}))
+        model()->fetchMore({});
+    return model()->index(model()->rowCount() - 1, column);
+}
+
+void RecordGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentIndex().isValid()) {
+        emit cellClicked(currentIndex().row(), currentIndex().column());
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void RecordGrid::bind(RecordSource* source, Heading heading)
@@ -295,6 +347,20 @@ void RecordGrid::applyWidths()
         resizeColumnsToContents();
     for (auto it = widths_.cbegin(); it != widths_.cend(); ++it)
         setColumnWidth(it.key(), it.value());
+}
+
+QFont RecordGrid::headingFont(int column) const
+{
+    QHeaderView* header = horizontalHeader();
+    QFont font = header->font();
+    if (!model())
+        return font;
+    const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+    const int room = header->sectionSize(column) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const qreal smallest = font.pointSizeF() * 0.75;
+    while (QFontMetrics(font).horizontalAdvance(heading) > room && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 QString RecordGrid::cellText(int row, int column) const

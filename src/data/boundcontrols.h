@@ -91,7 +91,8 @@ private:
 
 // A read-only grid over a record source: every row and every selected
 // column in select order. A record-bound grid shows a heading row with the
-// column names; a text grid shows none.
+// column names; a text grid shows none. Keys move as in any desktop list:
+// arrows, Page Up/Down, Home/End; Tab leaves the grid.
 class RecordGrid : public QTableView {
     Q_OBJECT
 public:
@@ -112,14 +113,22 @@ public:
     void setCellAlignment(int row, int column, Qt::Alignment alignment);
     // The text of one cell; empty outside the rows.
     QString cellText(int row, int column) const;
+    // The font a column's heading is drawn in: the grid's own, or as much
+    // smaller as it takes to fit the column, down to three quarters of its
+    // size (a heading wider than a column of a set width, as "GB**").
+    QFont headingFont(int column) const;
     // Stops and restarts drawing while a layout or a new text is applied.
     void setRedraw(bool on);
 signals:
+    // A click on a cell, or Enter on the current one.
     void cellClicked(int row, int column);
 protected:
     // The heading row is set in the grid's font, whatever font a platform
     // gives headers of its own.
     void changeEvent(QEvent* event) override;
+    // Home and End go to the first and the last row, as in any list.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 private:
     void applyWidths();
     void setHeadingFont();

@@ -7,7 +7,6 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,17 +86,6 @@ void frmConv::labelUnits()
     unitsCode_ = units.typeCode;
     Label1_->setText(QString::fromUtf8(units.left));
     Label2_->setText(QString::fromUtf8(units.right));
-}
-
-void frmConv::keyPressEvent(QKeyEvent* event)
-{
-    // Enter presses the focused button, else "Umrechnen", the window's default.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        (focused ? focused : Command1_)->click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }
 
 void frmConv::convertClicked()

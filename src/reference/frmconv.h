@@ -20,9 +20,6 @@ public:
 
     void load() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void labelUnits();
     // Another pair of units on the open screen: new labels, no old result.

@@ -13,6 +13,7 @@
 #include "results/frmdetails.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/pointer.h"
 
 #include <QCoreApplication>
@@ -174,11 +175,11 @@ void frmCompany_qry::applyBadge(const QString& phoneClass)
     }
     Picture5_->show();
     // A picture that cannot be loaded leaves the badge as it was.
-    const QPixmap picture(Paths::resolve(state().testedPicturePath));
+    const QPixmap picture = QPixmap::fromImage(PictureFile::readForScreens(Paths::resolve(state().testedPicturePath)));
     if (picture.isNull())
         return;
     Picture5_->setPixmap(picture);
-    Picture5_->resize(picture.size());
+    Picture5_->resize(picture.deviceIndependentSize().toSize());
 }
 
 void frmCompany_qry::searchCompany()

@@ -3,23 +3,29 @@
 #include "base/names.h"
 #include "base/paths.h"
 #include "base/state.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picturefile.h"
 #include "toolkit/pointer.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +38,8 @@ bool ending = false;
 class FormsAccess {
 public:
     static void setSubWindow(Form* f, QMdiSubWindow* s) { f->subWindow_ = s; }
+    static void setLastFocus(Form* f, QWidget* w) { f->lastFocus_ = w; }
+    static QWidget* lastFocus(const Form* f) { return f->lastFocus_; }
     static bool beginUnload(Form* f)
     {
         if (f->unloading_)
@@ -97,11 +105,18 @@ void Form::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    // Scaled once per size, then only the exposed part is drawn.
-    if (scaledBackground_.size() != size())
-        scaledBackground_ = PictureFile::scaled(background_, size());
+    // Scaled once per size to the screen's pixels, then only the exposed
+    // part is drawn.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (scaledBackground_.size() != pixels) {
+        scaledBackground_ = PictureFile::scaled(background_, pixels);
+        scaledBackground_.setDevicePixelRatio(ratio);
+    }
+    const QRectF exposed = event->rect();
     QPainter painter(this);
-    painter.drawImage(event->rect(), scaledBackground_, event->rect());
+    painter.drawImage(exposed, scaledBackground_,
+                      QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -113,12 +128,86 @@ void Form::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget* to = Keyboard::neighbour(this, focusWidget(), next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractButton* press = nullptr;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        press = Keyboard::backButton(this);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        press = qobject_cast<QAbstractButton*>(focusWidget());
+        if (!press || !isAncestorOf(press))
+            press = Keyboard::defaultButton(this);
+    }
+    if (!press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    press->click();
+}
+
+namespace {
+
+// While screens are shown, hidden or closed, the window system moves the
+// focus on its own; those moves are not the user's.
+int screensMoving = 0;
+struct ScreensMoving {
+    ScreensMoving() { ++screensMoving; }
+    ~ScreensMoving() { --screensMoving; }
+    ScreensMoving(const ScreensMoving&) = delete;
+    ScreensMoving& operator=(const ScreensMoving&) = delete;
+};
+
+// Each screen keeps the control of its own that the user gave the focus last.
+void followFocus()
+{
+    static bool following = false;
+    if (following || !qApp)
+        return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (screensMoving)
+            return;
+        for (QWidget* w = now; w; w = w->parentWidget()) {
+            if (auto* form = qobject_cast<Form*>(w)) {
+                FormsAccess::setLastFocus(form, now);
+                return;
+            }
+        }
+    });
+}
+
+// A screen brought to the front names its controls for screen readers and
+// gives the focus back to the control the user left it on, or else to its
+// first control.
+void readyForKeyboard(Form* form, QWidget* hadFocus)
+{
+    Keyboard::nameControls(form);
+    const QList<QWidget*> order = Keyboard::tabOrder(form);
+    const bool canHaveIt = hadFocus && std::any_of(order.cbegin(), order.cend(), [hadFocus](const QWidget* stop) {
+        return stop == hadFocus || stop->isAncestorOf(hadFocus);
+    });
+    QWidget* wanted = canHaveIt ? hadFocus : order.value(0);
+    if (wanted)
+        wanted->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace
+
 namespace Forms {
 
 QImage readPicture(const QString& composedPath)
 {
     const QString file = Paths::resolve(composedPath);
-    QImage image = PictureFile::read(file);
+    QImage image = PictureFile::readForScreens(file);
     static QSet<QString> told;
     if (image.isNull() && !told.contains(file)) {
         told.insert(file);
@@ -166,6 +255,7 @@ Form* find(const QString& name)
 
 void loadAndShow(Form* form)
 {
+    const ScreensMoving moving;
     loaded.insert(form->objectName(), form);
     if (form->kind() == Form::Kind::Child && area) {
         // The frame is added to the area before it holds the screen and has
@@ -190,6 +280,11 @@ void loadAndShow(Form* form)
 
 void show(Form* form)
 {
+    followFocus();
+    const ScreensMoving moving;
+    // Showing moves the focus on its own; the control to come back to is
+    // the one that had it before.
+    const QPointer<QWidget> hadFocus = FormsAccess::lastFocus(form);
     if (QMdiSubWindow* sub = form->subWindow()) {
         // Showing a child shows the frame that holds it, in front of the
         // separate windows.
@@ -209,6 +304,7 @@ void show(Form* form)
         form->raise();
         form->activateWindow();
     }
+    readyForKeyboard(form, hadFocus);
 }
 
 namespace {
@@ -232,6 +328,7 @@ void maximiseFrontChild()
 
 void hide(Form* form)
 {
+    const ScreensMoving moving;
     if (QMdiSubWindow* sub = form->subWindow()) {
         sub->hide();
         maximiseFrontChild();
@@ -244,6 +341,7 @@ void unload(Form* form)
 {
     if (!form)
         return;
+    const ScreensMoving moving;
     if (QMdiSubWindow* sub = form->subWindow()) {
         sub->close();
         maximiseFrontChild();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/look.h"
@@ -41,8 +42,8 @@ public:
     explicit Form(const WindowDescription& description);
 
     Kind kind() const { return kind_; }
-    // The size the screen is designed for, in pixels; a restored child's
-    // frame holds it at this size.
+    // The size the screen is laid out for, in pixels (a child may be shown
+    // larger); a restored child's frame holds it at this size.
     QSize designSize() const { return designSize_; }
     QSize sizeHint() const override { return designSize_; }
 
@@ -58,6 +59,8 @@ public:
     void centre();
     void setBackgroundPicture(const QString& composedPath);
 
+    // The background picture as read, before it is fitted to the screen.
+    const QImage& backgroundPicture() const { return background_; }
     QMdiSubWindow* subWindow() const { return subWindow_; }
     bool isUnloading() const { return unloading_; }
 
@@ -68,6 +71,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The keyboard: Tab and Shift+Tab in reading order, Enter presses the
+    // focused or the default button, Esc the way back (Keyboard::backButton).
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class FormsAccess;
@@ -76,6 +83,9 @@ private:
     QImage background_;
     QImage scaledBackground_;  // background_ at the screen's size
     QMdiSubWindow* subWindow_ = nullptr;
+    // The control of the screen that had the focus last; it has it again
+    // when the screen comes to the front.
+    QPointer<QWidget> lastFocus_;
     bool unloading_ = false;
 };
 

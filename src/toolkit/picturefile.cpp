@@ -1,6 +1,8 @@
 #include "toolkit/picturefile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 #include <cctype>
@@ -74,6 +76,20 @@ QImage read(const QString& file)
     QImage picture = samples.convertToFormat(QImage::Format_RGB32);
     f.unmap(const_cast<uchar*>(mapped));
     return picture;
+}
+
+QImage readForScreens(const QString& file)
+{
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QFileInfo info(file);
+        QImage sharp = read(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
+                            + info.suffix());
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return read(file);
 }
 
 QImage scaled(const QImage& picture, QSize size)

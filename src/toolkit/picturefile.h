@@ -13,6 +13,12 @@ namespace PictureFile {
 // readers.
 QImage read(const QString& file);
 
+// The picture in `file` as the screens show it. Where they are drawn on more
+// pixels than their design size (a device pixel ratio above 1) and the same
+// picture with twice the pixels lies beside it ("name@2x.ext"), that one,
+// marked with the device pixel ratio 2.
+QImage readForScreens(const QString& file);
+
 // `picture` at `size` by nearest neighbour, the sampling of a fast
 // transformation, as 32-bit RGB (also at its own size); a null image for an
 // empty size.

@@ -4,6 +4,11 @@
 #include "app/module1.h"
 #include "app/navigator.h"
 #include "menus/frmcont.h"
+#include "menus/frmprobm.h"
+#include "menus/frmsub.h"
+#include "reference/referencescreens.h"
+#include "results/frmcompany_qry.h"
+#include "results/frmdetails.h"
 #include "base/state.h"
 #include "data/database.h"
 #include "toolkit/form.h"
@@ -11,6 +16,7 @@
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -97,6 +103,38 @@ QList<int> twipsOf(const QWidget* widget)
     const QRect g = widget->geometry();
     return {Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
             Twips::fromPixels(g.height())};
+}
+
+QStringList screenNames()
+{
+    return QStringList{QStringLiteral("frmCont"), QStringLiteral("frmsub"), QStringLiteral("frmDetails"),
+                       QStringLiteral("frmCompany_qry"), QStringLiteral("frmProbm")}
+           + ReferenceScreens::names();
+}
+
+Form* openScreen(const QString& name)
+{
+    if (name == QLatin1String("frmCont"))
+        return Forms::instance<frmCont>();
+    if (name == QLatin1String("frmProbm"))
+        return Forms::show<frmProbm>();
+    if (name == QLatin1String("frmsub") || name == QLatin1String("frmDetails")
+        || name == QLatin1String("frmCompany_qry")) {
+        state().categoryCode = QStringLiteral("TR");
+        state().categoryTitle = QStringLiteral("Reisen");
+        frmsub::showFor(state().categoryCode);
+        if (name == QLatin1String("frmsub"))
+            return Forms::instance<frmsub>();
+        click(Forms::instance<frmsub>(), QStringLiteral("btn_1"));  // Autovermietung
+        if (name == QLatin1String("frmDetails"))
+            return Forms::instance<frmDetails>();
+        // A click on the list's first line opens its entry.
+        auto* grid = Forms::instance<frmDetails>()->findChild<QAbstractItemView*>(QStringLiteral("MSFlexGrid1"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+        return Forms::instance<frmCompany_qry>();
+    }
+    ReferenceScreens::open(name);
+    return Forms::find(name);
 }
 
 }  // namespace TestSupport

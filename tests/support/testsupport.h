@@ -5,10 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QWidget;
 
+class Form;
 class frmCont;
 class frmMain;
 
@@ -32,6 +34,14 @@ frmMain* mainWindow();
 void click(QObject* parent, const QString& name);
 // The geometry of a widget in twips: left, top, width, height.
 QList<int> twipsOf(const QWidget* widget);
+
+// Every screen of the program by its class name: the main menu, the
+// category menu, the results screen, the entry detail screen, the scenario
+// search and the reference screens.
+QStringList screenNames();
+// Opens a screen as the user would reach it (the main menu is open after
+// freshProgram) and returns it.
+Form* openScreen(const QString& name);
 
 }  // namespace TestSupport
 
