@@ -14,6 +14,11 @@ namespace PrintedLists {
 // Asks and prints the list of that name; false when there is no such list.
 bool print(const QString& name);
 
+// For a list of the collected entries with none collected: says so as
+// printing it does, and returns true. False when there is something to
+// print, or no such list.
+bool tellNothingCollected(const QString& name);
+
 // Where printed lists go: by default the printer or a PDF; tests put their
 // own output in place (an empty one restores the default).
 void setOutput(ReportOutput output);
