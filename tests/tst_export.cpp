@@ -567,7 +567,7 @@ void ExportTest::callWithoutHandlerOffersToCopy()
     choose(contextMenu(entry, QPoint(3, 3)), "mnuCallNumber");
     QCOMPARE(boxes->shown.size(), 1);
     QCOMPARE(boxes->shown.first().text,
-             QStringLiteral("Auf diesem Rechner ist kein Programm eingerichtet, das Telefonnummern wählt (für „tel:“-Verweise)."
+             QStringLiteral("Auf diesem Rechner ist kein Telefonprogramm für „tel:“-Verweise eingerichtet."
                             "\n\nSoll die Nummer +49 89 332066 stattdessen in die Zwischenablage kopiert werden?"));
     QCOMPARE(boxes->shown.first().style, Msg::YesNo | Msg::Question);
     QCOMPARE(boxes->shown.first().title, QStringLiteral("Anrufen"));

@@ -70,9 +70,8 @@ void call(qint64 key)
     if (desktopMayHandleTel() && QDesktopServices::openUrl(QUrl(number->telUri)))
         return;
     const int answer = MessageBoxes::instance().own(
-        {QStringLiteral("Auf diesem Rechner ist kein Programm eingerichtet, das Telefonnummern wählt "
-                        "(für „tel:“-Verweise).\n\nSoll die Nummer %1 stattdessen in die Zwischenablage "
-                        "kopiert werden?")
+        {QStringLiteral("Auf diesem Rechner ist kein Telefonprogramm für „tel:“-Verweise eingerichtet."
+                        "\n\nSoll die Nummer %1 stattdessen in die Zwischenablage kopiert werden?")
              .arg(number->forCopying()),
          Msg::YesNo | Msg::Question, title});
     if (answer == Msg::Yes)
