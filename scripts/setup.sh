@@ -12,7 +12,7 @@ BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
           libbenchmark-dev fonts-liberation xvfb xauth cups printer-driver-cups-pdf poppler-utils
-          python3-vobject
+          qt6-translations-l10n python3-vobject
           ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()

@@ -154,25 +154,28 @@ bool runs(const QString& program, const QStringList& arguments)
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A small file system of its own, mounted for a test and filled up.
-class FullDisk {
+// A small file system of the test's own, mounted on a folder for one
+// test: filled up, or made read-only.
+class OwnFileSystem {
 public:
-    explicit FullDisk(const QString& folder)
+    explicit OwnFileSystem(const QString& folder)
         : folder_(folder)
     {
         mounted_ = runs(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "tmpfs", folder});
-        if (!mounted_)
-            return;
-        QFile filler(folder + QStringLiteral("/filler"));
-        if (filler.open(QIODevice::WriteOnly))
-            while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {}
     }
-    ~FullDisk()
+    ~OwnFileSystem()
     {
         if (mounted_)
             runs(QStringLiteral("umount"), {folder_});
     }
     bool mounted() const { return mounted_; }
+    void fill()
+    {
+        QFile filler(folder_ + QStringLiteral("/filler"));
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(1024, 'x')) == 1024 && filler.flush()) {}
+    }
+    bool makeReadOnly() { return runs(QStringLiteral("mount"), {"-o", "remount,ro", folder_}); }
 
 private:
     QString folder_;
@@ -367,7 +370,14 @@ void ExportTest::failedWritesAreToldAndChangeNothing()
     QVERIFY(QDir().mkpath(base));
     QString path = base + QStringLiteral("/Telefonliste.vcf");
     QString reason;
-    std::optional<FullDisk> fullDisk;
+    // Only the administrator may mount; it may write anywhere else.
+    const bool administrator = geteuid() == 0;
+    std::optional<OwnFileSystem> own;
+    if (administrator && (place == "permission" || place == "full")) {
+        own.emplace(base);
+        if (!own->mounted())
+            QSKIP("No file system of the test's own could be mounted here");
+    }
     QByteArray before;  // an earlier list of that name, kept
     if (place == "folder") {
         QVERIFY(QDir().mkpath(path));
@@ -381,26 +391,27 @@ void ExportTest::failedWritesAreToldAndChangeNothing()
         path = base + QStringLiteral("/Reise/Telefonliste.vcf");
         reason = QStringLiteral("„%1“ ist kein Ordner.").arg(QDir::toNativeSeparators(base + "/Reise"));
     } else if (place == "permission") {
-        if (geteuid() == 0)
-            QSKIP("The administrator may write everywhere");
         before = "frühere Liste";
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size());
         earlier.close();
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        QVERIFY(QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (administrator) {
+            QVERIFY(own->makeReadOnly());
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
         reason = QStringLiteral("Sie haben keine Berechtigung, dort eine Datei zu speichern.");
     } else {
-        if (geteuid() != 0)
+        if (!administrator)
             QSKIP("Only the administrator may mount a small file system");
-        fullDisk.emplace(base);
-        if (!fullDisk->mounted())
-            QSKIP("No file system of the test's own could be mounted here");
+        own->fill();
         reason = QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     }
     collect({27, 28});
     const QString selection = state().reportSelection;
     answerDialog(path, ExportFormat::VCard);
+    boxes->answers = {Msg::Yes};
     menuItem(QStringLiteral("mnuExport"))->trigger();
     // Where a file stood before, the question to replace it came first.
     QCOMPARE(boxes->shown.size(), before.isEmpty() ? 1 : 2);
@@ -410,10 +421,11 @@ void ExportTest::failedWritesAreToldAndChangeNothing()
     QCOMPARE(state().reportSelection, selection);
     QCOMPARE(MousePointer::current(), MousePointer::Default);
     if (!before.isEmpty()) {
-        QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!administrator)
+            QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(contentsOf(path), before);
     }
-    if (fullDisk)
+    if (place == "full")
         QCOMPARE(QDir(base).entryList(QDir::Files), QStringList{"filler"});
 }
 

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 
@@ -36,8 +39,31 @@ bool isDefaultFileName(const QString& path)
     return name.isEmpty();
 }
 
-// The desktop's own save dialog, or Qt's where the desktop has none; Qt's
-// gets German labels.
+// Qt's own texts in German while it lives, where Qt's translations are
+// installed: the save dialog that Qt draws where the desktop has none, and
+// the reasons Qt gives for a file it cannot write.
+class QtTextsInGerman {
+public:
+    QtTextsInGerman()
+    {
+        installed_ = translator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                     && QCoreApplication::installTranslator(&translator_);
+    }
+    ~QtTextsInGerman()
+    {
+        if (installed_)
+            QCoreApplication::removeTranslator(&translator_);
+    }
+    QtTextsInGerman(const QtTextsInGerman&) = delete;
+    QtTextsInGerman& operator=(const QtTextsInGerman&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+// The desktop's own save dialog, or Qt's where the desktop has none.
 std::optional<NumberExport::Choice> askDesktop()
 {
     QFileDialog dialog(QApplication::activeWindow(), boxTitle, documentsFolder());
@@ -52,11 +78,6 @@ std::optional<NumberExport::Choice> askDesktop()
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(ExportFormats::nameFilter(ExportFormat::VCard));
     dialog.selectFile(ExportFormats::defaultFileName(ExportFormat::VCard));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Format:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     // The suggested name follows the format chosen, until the user names the file.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         if (isDefaultFileName(dialog.selectedFiles().value(0)))
@@ -128,6 +149,7 @@ QString write(const QString& path, const QByteArray& bytes)
 
 void exportEntries(const QList<qint64>& keys)
 {
+    const QtTextsInGerman german;
     const std::optional<Choice> choice = choose();
     if (!choice || choice->path.isEmpty())
         return;
