@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -63,11 +65,26 @@ private:
     bool installed_ = false;
 };
 
+// Names a file's type in Qt's dialog by its name alone: told by its
+// contents, a file whose reading waits for data (in /proc) would stop the
+// program.
+class TypeByName : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
 // The desktop's own save dialog, or Qt's where the desktop has none.
 std::optional<NumberExport::Choice> askDesktop()
 {
+    TypeByName types;
     QFileDialog dialog(QApplication::activeWindow(), boxTitle, documentsFolder());
     dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks itself, in German, also for the name with its suffix added.
