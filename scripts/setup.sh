@@ -13,6 +13,7 @@ BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
           libbenchmark-dev fonts-liberation appstream desktop-file-utils xvfb xauth cups printer-driver-cups-pdf poppler-utils
+          qt6-translations-l10n python3-vobject
           ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()

@@ -18,6 +18,8 @@ set(engine_file data/store.cpp)
 set(engine_line [[#include "data/view.h"]])
 set(engine_toolkit_file data/cursor.h)
 set(engine_toolkit_line [[#include "toolkit/button.h"]])
+set(export_file export/card.cpp)
+set(export_line [[#include "results/result.h"]])
 
 if(NOT CASE STREQUAL "clean" AND NOT DEFINED ${CASE}_file)
   message(FATAL_ERROR "No case ${CASE}")
@@ -68,8 +70,14 @@ file(WRITE ${tree}/reports/list.h [[
 #include "data/store.h"
 #include "toolkit/button.h"
 ]])
+file(WRITE ${tree}/export/card.cpp [[
+#include "export/card.h"
+#include "data/store.h"
+#include "toolkit/button.h"
+]])
 file(WRITE ${tree}/app/window.cpp [[
 #include "menus/menu.h"
+#include "export/card.h"
 #include <reports/list.h>
 #include "../results/result.h"
 ]])

@@ -272,7 +272,7 @@ void StartupTest::splashIsPaintedBeforeTheCount()
 void StartupTest::menuBarFollowsTheActiveScreen()
 {
     TestSupport::mainWindow()->showMainMenu();
-    QCOMPARE(menuTexts(), QStringList{"Report"});
+    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…"}));
     TestSupport::click(Forms::instance<frmCont>(), QStringLiteral("btn_Cont1"));
     QCOMPARE(menuTexts(), QStringList{" "});
     QVERIFY(!TestSupport::mainWindow()->menuBar()->actions().first()->isEnabled());
@@ -282,7 +282,7 @@ void StartupTest::menuBarFollowsTheActiveScreen()
     // The frame's own item brings the main menu back to the front.
     TestSupport::mainWindow()->menuBar()->actions().first()->trigger();
     QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmCont"));
-    QCOMPARE(menuTexts(), QStringList{"Report"});
+    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…"}));
 }
 
 void StartupTest::reportWithNothingCollected()

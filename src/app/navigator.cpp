@@ -3,6 +3,9 @@
 #include "app/frmmain.h"
 #include "base/callertags.h"
 #include "base/listrequest.h"
+#include "export/exportentry.h"
+#include "export/numberactions.h"
+#include "export/numberexport.h"
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
@@ -67,4 +70,26 @@ bool ProgramNavigator::openReferenceScreen(const QString& name)
 bool ProgramNavigator::printList(const QString& name)
 {
     return PrintedLists::print(name);
+}
+
+void ProgramNavigator::exportCollected()
+{
+    if (PrintedLists::tellNothingCollected(QStringLiteral("Telefonliste")))
+        return;
+    NumberExport::exportEntries(EntryKeys::ofSelection(state().reportSelection));
+}
+
+void ProgramNavigator::exportEntries(const QList<qint64>& keys)
+{
+    NumberExport::exportEntries(keys);
+}
+
+void ProgramNavigator::copyNumber(qint64 key)
+{
+    NumberActions::copy(key);
+}
+
+void ProgramNavigator::callNumber(qint64 key)
+{
+    NumberActions::call(key);
 }

@@ -15,4 +15,8 @@ public:
     void returnFromResultList(const QString& openedFrom) override;
     bool openReferenceScreen(const QString& name) override;
     bool printList(const QString& name) override;
+    void exportCollected() override;
+    void exportEntries(const QList<qint64>& keys) override;
+    void copyNumber(qint64 key) override;
+    void callNumber(qint64 key) override;
 };

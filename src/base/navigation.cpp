@@ -12,6 +12,10 @@ public:
     void returnFromResultList(const QString&) override {}
     bool openReferenceScreen(const QString&) override { return false; }
     bool printList(const QString&) override { return false; }
+    void exportCollected() override {}
+    void exportEntries(const QList<qint64>&) override {}
+    void copyNumber(qint64) override {}
+    void callNumber(qint64) override {}
 };
 
 Navigator*& current()

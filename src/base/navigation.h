@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct ListRequest;
@@ -30,6 +31,17 @@ public:
     // Prints a list by its name in the table of printed lists, asking
     // first as that list asks; false when there is no such list.
     virtual bool printList(const QString& name) = 0;
+
+    // Numbers taken along, of entries named by their key (phoneid):
+    // The collected entries saved as a vCard or CSV file the user picks;
+    // with none collected, says so as printing them does. The collection stays.
+    virtual void exportCollected() = 0;
+    // The entries with these keys, in this order, saved the same way.
+    virtual void exportEntries(const QList<qint64>& keys) = 0;
+    // The entry's number copied, in international form where it has one.
+    virtual void copyNumber(qint64 key) = 0;
+    // The entry's number handed to the desktop's telephone program.
+    virtual void callNumber(qint64 key) = 0;
 };
 
 namespace Navigation {

@@ -122,11 +122,15 @@ frmCont::frmCont()
     mnureportmain_ = new QAction(QStringLiteral("Report"), this);
     mnureportmain_->setObjectName(QStringLiteral("mnureportmain"));
     connect(mnureportmain_, &QAction::triggered, this, &frmCont::report);
+    // Beside "Report": the collected entries saved for a phone or a spreadsheet.
+    mnuExport_ = new QAction(QStringLiteral("Exportieren…"), this);
+    mnuExport_->setObjectName(QStringLiteral("mnuExport"));
+    connect(mnuExport_, &QAction::triggered, this, [] { Navigation::to().exportCollected(); });
 }
 
 QList<QAction*> frmCont::menuActions()
 {
-    return {mnureportmain_};
+    return {mnureportmain_, mnuExport_};
 }
 
 void frmCont::load()

@@ -54,4 +54,5 @@ private:
     RecordSource* DataScndSrch_;
     RecordSource* datalastsrch_;
     QAction* mnureportmain_;
+    QAction* mnuExport_;
 };

@@ -210,16 +210,23 @@ QStringList templateFiles()
     return files;
 }
 
+bool tellNothingCollected(const QString& name)
+{
+    const PrintedList* list = find(name);
+    if (!list || !list->ofCollectedEntries || !state().reportSelection.isEmpty())
+        return false;
+    if (list->nothingCollected.text)
+        ask(list->nothingCollected);
+    return true;
+}
+
 bool print(const QString& name)
 {
     const PrintedList* list = find(name);
     if (!list)
         return false;
-    if (list->ofCollectedEntries && state().reportSelection.isEmpty()) {
-        if (list->nothingCollected.text)
-            ask(list->nothingCollected);
+    if (tellNothingCollected(name))
         return true;
-    }
     if (ask(list->question) == Msg::Yes)
         print(*list);
     return true;

@@ -19,6 +19,11 @@ bool print(const QString& name);
 // ("\\Reports\\mail.rpt"), each once.
 QStringList templateFiles();
 
+// For a list of the collected entries with none collected: says so as
+// printing it does, and returns true. False when there is something to
+// print, or no such list.
+bool tellNothingCollected(const QString& name);
+
 // Where printed lists go: by default the printer or a PDF; tests put their
 // own output in place (an empty one restores the default).
 void setOutput(ReportOutput output);

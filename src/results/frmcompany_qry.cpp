@@ -11,6 +11,7 @@
 #include "data/screentable.h"
 #include "results/callcosts.h"
 #include "results/frmdetails.h"
+#include "results/numbermenu.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picturefile.h"
@@ -21,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -111,6 +113,14 @@ frmCompany_qry::frmCompany_qry()
     connect(c.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &frmCompany_qry::closeClicked);
 
     connect(datPrimaryRS_, &RecordSource::repositioned, this, &frmCompany_qry::showCurrentEntry);
+
+    // Anywhere on the window, and on the phone line in place of its text menu.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showNumberMenu(mapToGlobal(at)); });
+    lblPhone_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lblPhone_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showNumberMenu(lblPhone_->mapToGlobal(at)); });
 }
 
 void frmCompany_qry::load()
@@ -235,4 +245,13 @@ void frmCompany_qry::unloading()
             list->subWindow()->setWindowState(Qt::WindowMaximized);
         Forms::hide(list);
     }
+}
+
+void frmCompany_qry::showNumberMenu(const QPoint& globalPos)
+{
+    QMenu* menu = NumberMenu::create(this);
+    bool ok = false;
+    const qint64 key = datPrimaryRS_->fieldText(QStringLiteral("phoneid")).toLongLong(&ok);
+    NumberMenu::addEntryActions(menu, ok && !lblPhone_->text().isEmpty() ? std::optional(key) : std::nullopt);
+    menu->popup(globalPos);
 }

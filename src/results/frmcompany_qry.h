@@ -27,6 +27,8 @@ private:
     void searchCompany();
     void saveForPrinting();
     void closeClicked();
+    // The context menu: the number of the entry on show, copied or called.
+    void showNumberMenu(const QPoint& globalPos);
 
     RecordSource* datPrimaryRS_;
     RecordSource* Data1_;

@@ -9,6 +9,7 @@
 #include "data/screentable.h"
 #include "results/buildresultsql.h"
 #include "results/frmcompany_qry.h"
+#include "results/numbermenu.h"
 #include "results/resultsql.h"
 #include "results/sortsql.h"
 #include "toolkit/clicklabel.h"
@@ -18,6 +19,7 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -89,6 +91,13 @@ frmDetails::frmDetails()
         connect(heading, &ClickLabel::clicked, this, [this, heading] { sortBy(heading); });
     MSFlexGrid1_ = c.get<RecordGrid>(QStringLiteral("MSFlexGrid1"));
     connect(MSFlexGrid1_, &RecordGrid::cellClicked, this, [this](int row, int) { lineClicked(row); });
+    MSFlexGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSFlexGrid1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        showNumberMenu(MSFlexGrid1_->viewport()->mapToGlobal(at), MSFlexGrid1_->rowAt(at.y()));
+    });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showNumberMenu(mapToGlobal(at), -1); });
     Label4_ = c.get<QLabel>(QStringLiteral("Label4"));
     Label9_ = c.get<QLabel>(QStringLiteral("Label9"));
     connect(c.get<QPushButton>(QStringLiteral("cmdClose")), &QPushButton::clicked, this, &frmDetails::returnClicked);
@@ -230,4 +239,42 @@ void frmDetails::sortBy(ClickLabel* heading)
     }
     MousePointer::set(MousePointer::Default);
     MSFlexGrid1_->setRedraw(true);
+}
+
+void frmDetails::showNumberMenu(const QPoint& globalPos, int row)
+{
+    QMenu* menu = NumberMenu::create(this);
+    if (row >= 0) {
+        NumberMenu::addEntryActions(menu, keyOfRow(row));
+        menu->addSeparator();
+    }
+    const bool hasRows = ResultSql::keyColumn(state().gridKind) >= 0 && EmergencyData_->fetchedRowCount() > 0;
+    NumberMenu::addListExport(menu, hasRows, [this] { return keysOfAllRows(); });
+    menu->popup(globalPos);
+}
+
+std::optional<qint64> frmDetails::keyOfRow(int row) const
+{
+    const int column = ResultSql::keyColumn(state().gridKind);
+    bool ok = false;
+    const qint64 key = column < 0 ? 0 : MSFlexGrid1_->cellText(row, column).toLongLong(&ok);
+    return ok ? std::optional(key) : std::nullopt;
+}
+
+QList<qint64> frmDetails::keysOfAllRows() const
+{
+    const int column = ResultSql::keyColumn(state().gridKind);
+    if (column < 0)
+        return {};
+    // Every row of the list, also those the grid has not shown yet.
+    const RowSet& rows = EmergencyData_->rows();
+    QList<qint64> keys;
+    keys.reserve(rows.rowCount());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        bool ok = false;
+        const qint64 key = rows.text(r, column).toLongLong(&ok);
+        if (ok)
+            keys << key;
+    }
+    return keys;
 }

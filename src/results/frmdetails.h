@@ -2,6 +2,8 @@
 
 #include "toolkit/form.h"
 
+#include <optional>
+
 class ClickLabel;
 class QLabel;
 class QPushButton;
@@ -34,6 +36,10 @@ private:
     void lineClicked(int row);
     void returnClicked();
     void sortBy(ClickLabel* heading);
+    // The context menu: a row's number, and the whole list exported.
+    void showNumberMenu(const QPoint& globalPos, int row);
+    std::optional<qint64> keyOfRow(int row) const;
+    QList<qint64> keysOfAllRows() const;
 
     QLabel* lblSubSection_;
     ClickLabel* Label2_;
