@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QMainWindow>
 #include <QTest>
 
 class MenusTest : public ScreenTest {
@@ -37,6 +39,7 @@ private slots:
     void screenThatCannotOpenIsTold();
     void closeBoxOfCategoryMenuBringsTheMainMenu();
     void restoredChildKeepsItsDesignSize();
+    void smallMainWindowScrolls();
 
 };
 
@@ -132,10 +135,14 @@ void MenusTest::categoryButtons()
     QVERIFY(Forms::isLoaded<frmsub>());
     QVERIFY(Forms::instance<frmsub>()->isVisible());
     QVERIFY(!menu->isVisible());
-    // Maximised: the category menu fills the main window's area.
+    // Maximised: the category menu fills the main window's area, and where
+    // the area is smaller than the menu it scrolls.
     const QMdiSubWindow* frame = Forms::instance<frmsub>()->subWindow();
     QVERIFY(frame->isMaximized());
-    QCOMPARE(frame->geometry(), Forms::mdiArea()->viewport()->rect());
+    const QRect viewport = Forms::mdiArea()->viewport()->rect();
+    QCOMPARE(frame->geometry().topLeft(), viewport.topLeft());
+    const QSize designed = Forms::instance<frmsub>()->designSize();
+    QCOMPARE(frame->size(), viewport.size().expandedTo(designed));
     QCOMPARE(Forms::instance<frmsub>()->geometry(), frame->contentsRect());
     for (const char* box : {"cmbMainSrch", "cmbSecondSrch", "cmbLastSrch"})
         QCOMPARE(menu->findChild<BoundComboBox*>(QString::fromLatin1(box))->text(), QString());
@@ -274,7 +281,28 @@ void MenusTest::restoredChildKeepsItsDesignSize()
     QCOMPARE(sub->subWindow()->pos(), QPoint(0, 0));
     sub->subWindow()->showMaximized();
     QVERIFY(sub->subWindow()->isMaximized());
-    QCOMPARE(sub->subWindow()->geometry(), sub->subWindow()->mdiArea()->viewport()->rect());
+    QCOMPARE(sub->subWindow()->size(), sub->subWindow()->mdiArea()->viewport()->size().expandedTo(sub->designSize()));
+}
+
+void MenusTest::smallMainWindowScrolls()
+{
+    QMainWindow* main = TestSupport::mainWindow();
+    main->showNormal();
+    main->resize(640, 480);
+    QCoreApplication::processEvents();
+    QMdiArea* area = Forms::mdiArea();
+    QVERIFY(area->viewport()->width() < menu->designSize().width());
+    QVERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    // Scrolled to its end, the last button of the main menu is in view.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    auto* last = menu->findChild<QWidget*>(QStringLiteral("cmbClear"));
+    const QRect shown(last->mapTo(area->viewport(), QPoint()), last->size());
+    // Its place runs one pixel past the menu's design width.
+    QVERIFY(area->viewport()->rect().adjusted(0, 0, 1, 1).contains(shown));
+    main->showMaximized();
 }
 
 QTEST_MAIN(MenusTest)

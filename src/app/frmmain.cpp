@@ -61,6 +61,8 @@ frmMain::frmMain()
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIArea"));
     area_->setBackground(Look::color(0x8000000C));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     Forms::setMdiArea(area_);
 

@@ -59,6 +59,8 @@ Form::Form(const QString& name, Kind kind, int widthTwips, int heightTwips)
         setFixedSize(designSize_);
         setAttribute(Qt::WA_DeleteOnClose);
     } else {
+        // Never smaller than designed: in a smaller main window the area scrolls.
+        setMinimumSize(designSize_);
         resize(designSize_);
     }
 }
