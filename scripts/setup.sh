@@ -11,7 +11,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD:-${LUMENO_BUILD_DIR:-$ROOT/build}}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev libcups2-dev
           libbenchmark-dev fonts-liberation appstream desktop-file-utils xvfb xauth cups printer-driver-cups-pdf poppler-utils
           qt6-translations-l10n python3-vobject
           ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})

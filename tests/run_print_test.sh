@@ -110,3 +110,18 @@ check() {  # title, pages
 check Telefonliste 1
 check Internationale 1
 echo "Both lists printed."
+
+# Printers, but none the default: the program offers them.
+SECOND=LumenoOhneStandard
+lpadmin -x "$QUEUE"
+lpadmin -p "$SECOND" -v cups-pdf:/ -E -P "$PPD" 2> >(grep -v "deprecated" >&2)
+touch "$START"
+sleep 1
+HOME="$WORK/home" LUMENO_TEST_PRINTER="$SECOND" "$TST_PRINT" withoutDefaultThePrintersAreOffered
+for _ in $(seq 100); do
+  [ -z "$(lpstat -o "$SECOND" 2>/dev/null)" ] && break
+  sleep 0.2
+done
+[ "$(lpstat -W completed -o "$SECOND" | grep -c "^$SECOND-")" -eq 1 ] || { echo "expected 1 completed job on $SECOND"; exit 1; }
+check Telefonliste 1
+echo "The list printed on the printer chosen."

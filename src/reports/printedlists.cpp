@@ -1,19 +1,22 @@
 #include "reports/printedlists.h"
 
-#include "base/names.h"
 #include "base/paths.h"
 #include "base/state.h"
 #include "data/database.h"
+#include "reports/printqueue.h"
 #include "reports/reportlayout.h"
 #include "reports/reportrenderer.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -74,18 +77,52 @@ QString pdfFileFor(const QString& title)
 
 // The program's output: the default printer, or a PDF in the user's
 // documents folder where the machine has no printer.
+PrintedLists::PrinterChooser& overriddenChooser()
+{
+    static PrintedLists::PrinterChooser chooser;
+    return chooser;
+}
+
+// Without a default printer: the desktop's print dialog over the printers
+// there are, the first chosen.
+std::optional<QString> choosePrinter(const QStringList& printers)
+{
+    if (overriddenChooser())
+        return overriddenChooser()(printers);
+    QPrinter printer(QPrinterInfo::printerInfo(printers.first()));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    MousePointer::set(MousePointer::Default);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.printerName();
+}
+
+// The program's output: the default printer, or the printer the user
+// chooses where there are printers but none is the default, or a PDF in
+// the user's documents folder where the machine has no printer. A list for
+// a printer goes to its queue as a PDF, so that a queue that does not take
+// it is told.
 QString printOrSave(const ReportTemplate& report, const ReportContent& content, ReportDestination)
 {
     const ReportLayout layout = ReportLayouts::layout(report, content);
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull()) {
-        lastPdfPath() = pdfFileFor(content.title.isEmpty() ? QStringLiteral("Liste") : content.title);
-        return ReportRenderer::writePdf(layout, lastPdfPath());
+    QString printer = QPrinterInfo::defaultPrinterName();
+    if (printer.isEmpty()) {
+        const QStringList printers = QPrinterInfo::availablePrinterNames();
+        if (printers.isEmpty()) {
+            lastPdfPath() = pdfFileFor(content.title.isEmpty() ? QStringLiteral("Liste") : content.title);
+            return ReportRenderer::writePdf(layout, lastPdfPath());
+        }
+        const std::optional<QString> chosen = choosePrinter(printers);
+        if (!chosen)
+            return QStringLiteral("Es wurde kein Drucker gewählt.");
+        printer = *chosen;
     }
-    QPrinter device(printer, QPrinter::HighResolution);
-    device.setDocName(content.title);
-    device.setCreator(QString::fromUtf8(Names::mainCaption));
-    return ReportRenderer::paint(layout, &device);
+    const QTemporaryDir folder;
+    const QString job = folder.filePath(QStringLiteral("liste.pdf"));
+    if (const QString error = ReportRenderer::writePdf(layout, job); !error.isEmpty())
+        return error;
+    return PrintQueue::submit(printer, job, content.title);
 }
 
 ReportEngine engine()
@@ -199,6 +236,11 @@ namespace PrintedLists {
 void setOutput(ReportOutput output)
 {
     overriddenOutput() = std::move(output);
+}
+
+void setPrinterChooser(PrinterChooser chooser)
+{
+    overriddenChooser() = std::move(chooser);
 }
 
 QStringList templateFiles()

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The printed lists, by name: the telephone list of the collected entries
 // ("Telefonliste", and "Telefonliste beim Beenden" as the main menu offers
 // it when it closes) and the table of international dialing codes
@@ -27,5 +30,11 @@ bool tellNothingCollected(const QString& name);
 // Where printed lists go: by default the printer or a PDF; tests put their
 // own output in place (an empty one restores the default).
 void setOutput(ReportOutput output);
+
+// Where there are printers but none is the default, the user chooses one in
+// the print dialog; tests answer in its place (none: cancelled). An empty
+// chooser restores the dialog.
+using PrinterChooser = std::function<std::optional<QString>(const QStringList& printers)>;
+void setPrinterChooser(PrinterChooser chooser);
 
 }  // namespace PrintedLists
