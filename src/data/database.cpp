@@ -46,6 +46,7 @@ QString germanMessage(const QString& message)
         {"file is not a database", "Die Datei ist keine gültige Datenbank."},
         {"file is encrypted or is not a database", "Die Datei ist keine gültige Datenbank."},
         {"database disk image is malformed", "Die Datenbankdatei ist beschädigt."},
+        {"unsupported file format", "Die Datenbankdatei hat ein Format, das dieses Programm nicht lesen kann."},
         {"disk I/O error", "Beim Lesen der Datenbankdatei ist ein Fehler aufgetreten."},
         {"database is locked", "Die Datenbankdatei ist gesperrt."},
         {"out of memory", "Es ist nicht genug Arbeitsspeicher frei."},

@@ -5,6 +5,8 @@
 #include "toolkit/form.h"
 #include "toolkit/messagebox.h"
 
+#include <QDir>
+
 #include <limits>
 
 RecordSource::RecordSource(const QString& name, QObject* parent)
@@ -85,12 +87,22 @@ void RecordSource::open()
     emit repositioned();
 }
 
+QString RecordSource::namingTheFile(const QString& message) const
+{
+    QString file = databaseName_.isEmpty() ? connectField(QStringLiteral("DATABASE")) : databaseName_;
+    if (file.isEmpty())
+        return message;
+    file = QDir::toNativeSeparators(Paths::resolve(file));
+    return message.contains(file) ? message : message + QStringLiteral("\nDatenbankdatei: ") + file;
+}
+
 void RecordSource::tellDataError(const EngineError& error)
 {
     int response = DataErrDisplay;
-    emit dataError(error.number, error.message, &response);
+    const QString message = namingTheFile(error.message);
+    emit dataError(error.number, message, &response);
     if (response == DataErrDisplay)
-        MessageBoxes::instance().own({error.message, Msg::OKOnly | Msg::Exclamation,
+        MessageBoxes::instance().own({message, Msg::OKOnly | Msg::Exclamation,
                                       QString::fromLatin1(Names::applicationTitle)});
 }
 
@@ -113,7 +125,7 @@ bool RecordSource::refreshOrTell()
     const EngineError error = refresh();
     if (!error.failed())
         return true;
-    MessageBoxes::instance().own({QStringLiteral("Die Daten konnten nicht gelesen werden:\n") + error.message,
+    MessageBoxes::instance().own({QStringLiteral("Die Daten konnten nicht gelesen werden:\n") + namingTheFile(error.message),
                                   Msg::OKOnly | Msg::Exclamation, QString::fromLatin1(Names::applicationTitle)});
     return false;
 }

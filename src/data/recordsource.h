@@ -104,6 +104,8 @@ private:
     Result<FirstPage> run() const;
     void replaceRows(FirstPage page);
     void tellDataError(const EngineError& error);
+    // An engine message that names the source's file, where it does not yet.
+    QString namingTheFile(const QString& message) const;
     void moveTo(Action action, int row);
 
     QString databaseName_;

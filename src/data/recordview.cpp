@@ -1,12 +1,10 @@
 #include "data/recordview.h"
 
 #include "base/names.h"
-#include "base/paths.h"
 #include "data/recordsource.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/pointer.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QVariant>
 
@@ -26,10 +24,7 @@ RecordView::RecordView(RecordSource* source, Departures departures)
         *response = RecordSource::DataErrContinue;
         if (!departures_.dataErrorBox)
             return;
-        // The message names the file it is about.
-        const QString file = QDir::toNativeSeparators(Paths::resolve(source_->databaseName()));
-        const QString text = QStringLiteral("Data error event hit err:") + message
-                             + (message.contains(file) ? QString() : QStringLiteral("\nDatenbankdatei: ") + file);
+        const QString text = QStringLiteral("Data error event hit err:") + message;
         // The screen's sources meet the same fault of the same file: it is told once.
         QObject* screen = source_->parent();
         QStringList told = screen ? screen->property("toldDataErrors").toStringList() : QStringList();
