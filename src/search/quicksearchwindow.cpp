@@ -80,8 +80,10 @@ public:
         const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
         QAbstractTextDocumentLayout::PaintContext context;
         const bool selected = option.state & QStyle::State_Selected;
-        context.palette.setColor(QPalette::Text, option.palette.color(selected ? QPalette::HighlightedText
-                                                                               : QPalette::Text));
+        // Headings are not selectable (disabled items), yet read in full colour.
+        context.palette.setColor(QPalette::Text, option.palette.color(
+                                                     QPalette::Active, selected ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
         painter->save();
         painter->translate(area.topLeft() + QPoint(heading ? 0 : 12, 0));
         painter->setClipRect(area.translated(-area.topLeft()));
@@ -182,10 +184,6 @@ void QuickSearchWindow::showAnswer(const SearchAnswer& answer)
 {
     lstHits_->setUpdatesEnabled(false);
     lstHits_->clear();
-    const bool typed = !txtSearch_->text().isEmpty();
-    lblStatus_->setVisible(typed && answer.empty());
-    lblStatus_->setText(QStringLiteral("Keine Treffer"));
-    lstHits_->setVisible(!lblStatus_->isVisible());
     for (const SearchGroup& group : answer.groups) {
         auto* heading = new QListWidgetItem(
             QStringLiteral("%1 (%2%3)").arg(group.heading).arg(group.hits.size()).arg(group.more ? "+" : ""),
@@ -202,7 +200,13 @@ void QuickSearchWindow::showAnswer(const SearchAnswer& answer)
         }
     }
     lstHits_->setUpdatesEnabled(true);
-    lstHits_->repaint();
+    // Shown or hidden only while the list paints: a list hidden while it
+    // does not would leave its old hits on the screen.
+    const bool none = !txtSearch_->text().isEmpty() && answer.empty();
+    lblStatus_->setText(QStringLiteral("Keine Treffer"));
+    lblStatus_->setVisible(none);
+    lstHits_->setVisible(!none);
+    repaint();
     emit hitsShown();
 }
 
