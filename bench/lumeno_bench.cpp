@@ -22,6 +22,7 @@
 #include "menus/indexsearchsql.h"
 #include "results/resultsql.h"
 #include "results/sortsql.h"
+#include "search/quicksearchwindow.h"
 #include "toolkit/clicklabel.h"
 #include "toolkit/form.h"
 
@@ -31,7 +32,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -189,6 +193,81 @@ std::vector<NarrowCase> narrowings()
                            QString::fromLatin1(columns[box])});
     }
     return out;
+}
+
+// --- the quick search ------------------------------------------------------
+// Figures: the median of the single keystrokes (scans), in milliseconds; rows:
+// the hits painted (of every kind, up to 50 each), the entries the scan read.
+
+double median(std::vector<double> values);
+
+// What is typed into the quick search: a frequent word, a city spelled out,
+// a piece inside words, a typo, and a single letter.
+const char* const quickSearchTexts[] = {"Berlin", "Muenchen", "vermiet", "Apoteke", "k"};
+
+// A keystroke in the "Schnellsuche" window until its hits are painted: the
+// field's text changes (each time by a trailing blank, so every keystroke
+// searches anew) and the clock stops when the window has painted them.
+void quickSearchTyped(benchmark::State& state, QString typed)
+{
+    ::state().databaseFile = databasePath();
+    QuickSearchWindow window;
+    window.load();
+    window.show();
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+    int n = 0;
+    std::vector<double> keystrokes;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        QEventLoop painted;
+        QObject::connect(&window, &QuickSearchWindow::hitsShown, &painted, &QEventLoop::quit);
+        QTimer::singleShot(10000, &painted, [&] {
+            state.SkipWithError("no hits painted within 10 s");
+            painted.quit();
+        });
+        field->setText(typed + QString(n++ % 2, QLatin1Char(' ')));
+        painted.exec();
+        keystrokes.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    state.counters["median_ms"] = median(keystrokes);
+    int hits = 0;
+    const auto* list = window.findChild<QListWidget*>(QStringLiteral("lstHits"));
+    for (int row = 0; row < list->count(); ++row)
+        hits += (list->item(row)->flags() & Qt::ItemIsSelectable) ? 1 : 0;
+    state.counters["rows"] = hits;
+}
+
+// The plain way to the same: SQLite's own like '%...%' over the entries'
+// companies and cities, to the first 50 rows.
+void quickSearchLikeScan(benchmark::State& state, QString typed)
+{
+    sqlite3* db = nullptr;
+    const QByteArray uri = (QStringLiteral("file:") + databasePath() + QStringLiteral("?mode=ro&immutable=1")).toUtf8();
+    sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT company, CityName FROM entries WHERE company LIKE ?1 OR CityName LIKE ?1 LIMIT 50",
+                       -1, &s, nullptr);
+    const QByteArray pattern = (QLatin1Char('%') + typed + QLatin1Char('%')).toUtf8();
+    sqlite3_bind_text(s, 1, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
+    int rows = 0;
+    std::vector<double> scans;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+            ++rows;
+        }
+        sqlite3_reset(s);
+        scans.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    state.counters["rows"] = rows;
+    state.counters["median_ms"] = median(scans);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
 
 // --- raw SQLite --------------------------------------------------------------
@@ -619,10 +698,10 @@ public:
                 std::printf("-- %s\n", (group = thisGroup).c_str());
             const Figure& e = figures_[name];
             const auto ref = figures_.find(base + "/reference");
-            const double refMs = ref == figures_.end() ? 0 : ref->second.ms;
+            const double refMs = ref == figures_.end() ? 0 : ref->second.typicalMs();
             const auto rows = e.counters.find("rows");
-            std::printf("%-58s %8.3f ms %8.3f ms %6.2fx %9.0f\n", base.substr(base.find('/') + 1).c_str(), e.ms,
-                        refMs, refMs > 0 ? e.ms / refMs : 0.0, rows == e.counters.end() ? 0.0 : double(rows->second));
+            std::printf("%-58s %8.3f ms %8.3f ms %6.2fx %9.0f\n", base.substr(base.find('/') + 1).c_str(),
+                        e.typicalMs(), refMs, refMs > 0 ? e.typicalMs() / refMs : 0.0, rows == e.counters.end() ? 0.0 : double(rows->second));
         }
         const auto m = figures_.find("Speicher/Liste aller Einträge gezeigt/memory");
         if (m != figures_.end()) {
@@ -638,6 +717,13 @@ private:
     struct Figure {
         double ms = 0;
         benchmark::UserCounters counters;
+        // The median of the single runs where a case measured them (each
+        // keystroke of the quick search), else the mean.
+        double typicalMs() const
+        {
+            const auto median = counters.find("median_ms");
+            return median == counters.end() ? ms : double(median->second);
+        }
     };
     std::map<std::string, Figure> figures_;
     std::vector<std::string> order_;
@@ -723,6 +809,13 @@ int main(int argc, char** argv)
         "[quality], [pricequality], [phoneclass] from [company_qry] where [phoneid] = 400");
     add("Eintrag/Eintrag öffnen/engine", [entry](benchmark::State& s) { engineList(s, entry); });
     add("Eintrag/Eintrag öffnen/reference", [entry](benchmark::State& s) { rawAll(s, entry); });
+    for (const char* typed : quickSearchTexts) {
+        const QString text = QString::fromUtf8(typed);
+        add(std::string("Schnellsuche bis 50 Treffer gezeichnet/") + typed + "/engine",
+            [text](benchmark::State& s) { quickSearchTyped(s, text); });
+        add(std::string("Schnellsuche bis 50 Treffer gezeichnet/") + typed + "/reference",
+            [text](benchmark::State& s) { quickSearchLikeScan(s, text); });
+    }
     add("Speicher/Liste aller Einträge gezeigt/memory", memory)->UseManualTime()->Iterations(1);
     if (iterations > 0)
         for (auto* b : all)

@@ -1,7 +1,7 @@
 # Every include in src/ runs from a layer to one below it, or stays in its
 # own layer: base < toolkit < data < the screens (menus, results,
-# reference, reports, and beside them the addition export, which never
-# include each other) < app. Inside data/, the engine (the sources of
+# reference, reports, and beside them the additions export and search, which
+# never include each other) < app. Inside data/, the engine (the sources of
 # lumeno_engine) links no widgets: it ranks beside toolkit, below the
 # record sources.
 # cmake -DSOURCE=<src folder> -P check_layers.cmake
@@ -15,6 +15,7 @@ set(rank_results 3)
 set(rank_reference 3)
 set(rank_reports 3)
 set(rank_export 3)
+set(rank_search 3)
 set(rank_app 4)
 
 file(READ ${SOURCE}/data/CMakeLists.txt data_cmake)

@@ -252,7 +252,8 @@ void ExportTest::menuItemBesideReport()
     QStringList texts;
     for (QAction* a : TestSupport::mainWindow()->menuBar()->actions())
         texts << a->text();
-    QCOMPARE(texts, (QStringList{"Report", "Exportieren…"}));
+    // Beside "Report", before the quick search every screen has.
+    QCOMPARE(texts.mid(0, 2), (QStringList{"Report", "Exportieren…"}));
     QVERIFY(menuItem(QStringLiteral("mnuExport"))->isEnabled());
 }
 

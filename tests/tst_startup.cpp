@@ -58,6 +58,7 @@ private:
     QByteArray previous_;
 };
 
+// The menu bar's items; the quick search's item follows every screen's own.
 QStringList menuTexts()
 {
     QStringList out;
@@ -272,17 +273,17 @@ void StartupTest::splashIsPaintedBeforeTheCount()
 void StartupTest::menuBarFollowsTheActiveScreen()
 {
     TestSupport::mainWindow()->showMainMenu();
-    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…"}));
+    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…", "&Suchen…"}));
     TestSupport::click(Forms::instance<frmCont>(), QStringLiteral("btn_Cont1"));
-    QCOMPARE(menuTexts(), QStringList{" "});
+    QCOMPARE(menuTexts(), (QStringList{" ", "&Suchen…"}));
     QVERIFY(!TestSupport::mainWindow()->menuBar()->actions().first()->isEnabled());
     TestSupport::click(Forms::instance<frmsub>(), QStringLiteral("btn_1"));
     QVERIFY(Forms::isLoaded<frmDetails>());
-    QCOMPARE(menuTexts(), QStringList{"&VALDO'98"});
+    QCOMPARE(menuTexts(), (QStringList{"&VALDO'98", "&Suchen…"}));
     // The frame's own item brings the main menu back to the front.
     TestSupport::mainWindow()->menuBar()->actions().first()->trigger();
     QCOMPARE(TestSupport::mainWindow()->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmCont"));
-    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…"}));
+    QCOMPARE(menuTexts(), (QStringList{"Report", "Exportieren…", "&Suchen…"}));
 }
 
 void StartupTest::reportWithNothingCollected()

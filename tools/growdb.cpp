@@ -8,9 +8,11 @@
 // the size, names with umlauts and ß), the others in the city of the entry
 // they copy. The vocabulary table `indexes` holds the delivered rows and
 // every further combination of index terms and city that an entry carries,
-// so it grows with the entries as the search lists need it.
+// so it grows with the entries as the search lists need it. The quick
+// search's index covers them all, as the build tool makes it.
 
 #include "data/database.h"
+#include "search/searchindex.h"
 #include "tablefiles.h"
 
 #include <QCoreApplication>
@@ -204,8 +206,14 @@ int main(int argc, char** argv)
         }
         sqlite3_finalize(entry);
         sqlite3_finalize(term);
-        for (const QString& step : indexStatements + QStringList{QStringLiteral("COMMIT"), QStringLiteral("ANALYZE")})
+        for (const QString& step : indexStatements)
             if (const EngineError e = db.execute(step); e.failed())
+                return fail(e.message);
+        // The quick search's index, as the build tool makes it.
+        if (!SearchIndex::build(db.handle(), &error))
+            return fail(QStringLiteral("search index: ") + error);
+        for (const char* step : {"COMMIT", "ANALYZE"})
+            if (const EngineError e = db.execute(QString::fromLatin1(step)); e.failed())
                 return fail(e.message);
         std::printf("growdb: %d entries, %lld rows in indexes, %d further towns\n", count,
                     static_cast<long long>(known.size()), towns);

@@ -2,6 +2,7 @@
 // content/: makedb SCHEMA.sql TABLES_DIR OUTPUT.mdb
 
 #include "data/database.h"
+#include "search/searchindex.h"
 #include "tablefiles.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,9 @@ int main(int argc, char** argv)
             if (!TableFiles::load(*db, table, &message))
                 return fail(message);
         }
+        // The quick search's index, from the rows just loaded.
+        if (QString message; !SearchIndex::build(db->handle(), &message))
+            return fail(QStringLiteral("search index: ") + message);
         for (const char* step : {"COMMIT", "ANALYZE"})
             if (const EngineError e = db->execute(QString::fromLatin1(step)); e.failed())
                 return fail(e.message);

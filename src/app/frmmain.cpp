@@ -3,6 +3,7 @@
 #include "base/names.h"
 #include "base/settings.h"
 #include "menus/frmcont.h"
+#include "search/quicksearchwindow.h"
 #include "toolkit/form.h"
 #include "toolkit/look.h"
 #include "toolkit/twips.h"
@@ -70,6 +71,14 @@ frmMain::frmMain()
     mnuViewTrelvik_->setObjectName(QStringLiteral("mnuViewTrelvik"));
     connect(mnuViewTrelvik_, &QAction::triggered, this, &frmMain::showMainMenu);
     menuBar()->addAction(mnuViewTrelvik_);
+    // The quick search, beside every screen's own menu items; its shortcut
+    // works in the separate windows too.
+    mnuSearch_ = new QAction(QStringLiteral("&Suchen…"), this);
+    mnuSearch_->setObjectName(QStringLiteral("mnuSearch"));
+    mnuSearch_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuSearch_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnuSearch_, &QAction::triggered, this, &frmMain::showQuickSearch);
+    menuBar()->addAction(mnuSearch_);
     connect(area_, &QMdiArea::subWindowActivated, this, &frmMain::updateMenuBar);
 
     auto* bar = new QStatusBar(this);
@@ -125,6 +134,11 @@ void frmMain::updateClock()
     time_->setText(german.toString(now.time(), QStringLiteral("HH:mm")));
 }
 
+void frmMain::showQuickSearch()
+{
+    Forms::show<QuickSearchWindow>()->focusSearchField();
+}
+
 void frmMain::updateMenuBar()
 {
     QList<QAction*> wanted;
@@ -133,6 +147,7 @@ void frmMain::updateMenuBar()
             wanted = form->menuActions();
     if (wanted.isEmpty())
         wanted = {mnuViewTrelvik_};
+    wanted.append(mnuSearch_);
     if (menuBar()->actions() == wanted)
         return;
     menuBar()->clear();

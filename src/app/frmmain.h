@@ -31,9 +31,11 @@ protected:
 private:
     void updateMenuBar();
     void updateClock();
+    void showQuickSearch();
 
     QMdiArea* area_;
     QAction* mnuViewTrelvik_;
+    QAction* mnuSearch_;
     QLabel* date_;
     QLabel* time_;
     bool closing_ = false;

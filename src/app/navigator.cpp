@@ -9,8 +9,10 @@
 #include "menus/frmcont.h"
 #include "menus/frmprobm.h"
 #include "menus/frmsub.h"
+#include "menus/searchsql.h"
 #include "reference/referencescreens.h"
 #include "reports/printedlists.h"
+#include "results/frmcompany_qry.h"
 #include "results/frmdetails.h"
 #include "results/resultsql.h"
 #include "base/state.h"
@@ -65,6 +67,38 @@ void ProgramNavigator::returnFromResultList(const QString& openedFrom)
 bool ProgramNavigator::openReferenceScreen(const QString& name)
 {
     return ReferenceScreens::open(name);
+}
+
+bool ProgramNavigator::openReferenceScreen(const QString& name, const QString& showing)
+{
+    return ReferenceScreens::open(name, showing);
+}
+
+void ProgramNavigator::showIndexSearchList(const QString& main, const QString& second, const QString& city)
+{
+    if (const auto request = SearchSql::indexSearch(main, second, city))
+        showList(*request);
+}
+
+void ProgramNavigator::showScenarioSearchList(const QString& main, const QString& second)
+{
+    if (const auto request = SearchSql::scenarioSearch(main, second))
+        showList(*request);
+}
+
+void ProgramNavigator::showEntry(const QString& key, const QString& title)
+{
+    const auto request = SearchSql::oneEntry(key, title);
+    if (!request)
+        return;
+    showList(*request);
+    // As a click on the list's one line opens it.
+    SharedState& s = state();
+    s.selectedRowKey = key;
+    s.selectedEntrySql = ResultSql::detailSelectHead(request->gridKind) + key;
+    if (frmDetails* list = Forms::instance<frmDetails>())
+        Forms::hide(list);
+    Forms::show<frmCompany_qry>();
 }
 
 bool ProgramNavigator::printList(const QString& name)

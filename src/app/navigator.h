@@ -14,6 +14,10 @@ public:
     void showList(const ListRequest& request) override;
     void returnFromResultList(const QString& openedFrom) override;
     bool openReferenceScreen(const QString& name) override;
+    bool openReferenceScreen(const QString& name, const QString& showing) override;
+    void showIndexSearchList(const QString& main, const QString& second, const QString& city) override;
+    void showScenarioSearchList(const QString& main, const QString& second) override;
+    void showEntry(const QString& key, const QString& title) override;
     bool printList(const QString& name) override;
     void exportCollected() override;
     void exportEntries(const QList<qint64>& keys) override;

@@ -11,6 +11,10 @@ public:
     void showList(const ListRequest&) override {}
     void returnFromResultList(const QString&) override {}
     bool openReferenceScreen(const QString&) override { return false; }
+    bool openReferenceScreen(const QString&, const QString&) override { return false; }
+    void showIndexSearchList(const QString&, const QString&, const QString&) override {}
+    void showScenarioSearchList(const QString&, const QString&) override {}
+    void showEntry(const QString&, const QString&) override {}
     bool printList(const QString&) override { return false; }
     void exportCollected() override {}
     void exportEntries(const QList<qint64>&) override {}

@@ -27,6 +27,16 @@ public:
 
     // Shows a reference screen by its name; false when there is no such screen.
     virtual bool openReferenceScreen(const QString& name) = 0;
+    // The same, showing one of its records: a country on the passport and
+    // visa screen, a year on the trade-fair screen, an organiser by name.
+    virtual bool openReferenceScreen(const QString& name, const QString& showing) = 0;
+
+    // The lists the two searches show, as if their boxes held these texts.
+    virtual void showIndexSearchList(const QString& main, const QString& second, const QString& city) = 0;
+    virtual void showScenarioSearchList(const QString& main, const QString& second) = 0;
+    // One entry on the entry screen, over a list of that entry alone (its
+    // "Schließen" comes back to that list); key: its phoneid.
+    virtual void showEntry(const QString& key, const QString& title) = 0;
 
     // Prints a list by its name in the table of printed lists, asking
     // first as that list asks; false when there is no such list.

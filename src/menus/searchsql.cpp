@@ -78,4 +78,18 @@ std::optional<ListRequest> scenarioSearch(const QString& main, const QString& se
     return request;
 }
 
+std::optional<ListRequest> oneEntry(const QString& key, const QString& title)
+{
+    bool number = false;
+    const qlonglong id = key.toLongLong(&number);
+    if (!number)
+        return std::nullopt;
+    ListRequest request = searchList(
+        CallerTag::indexSearch,
+        "select  [company], [memo],[CityName], [CityDialCode], [Phoneno],[PhoneClass],[phoneid] from [company_qry]where ");
+    request.filter = QStringLiteral(" ([phoneid] = %1)").arg(id);
+    request.title = title;
+    return request;
+}
+
 }  // namespace SearchSql

@@ -17,4 +17,8 @@ ListRequest scenarioSearchBegun();
 // The scenario search from its two boxes; none unless both hold a text.
 std::optional<ListRequest> scenarioSearch(const QString& main, const QString& second);
 
+// The list of one entry by its key (phoneid), titled as given, as the
+// index search lists it; none when the key is not a number.
+std::optional<ListRequest> oneEntry(const QString& key, const QString& title);
+
 }  // namespace SearchSql

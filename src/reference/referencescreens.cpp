@@ -11,7 +11,11 @@
 #include "reference/frmvisa.h"
 #include "reference/frmvor.h"
 #include "reference/picturescreens.h"
+#include "data/boundcontrols.h"
+#include "data/recordsource.h"
 #include "toolkit/form.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -47,9 +51,65 @@ const QList<Opener>& openers()
     return table;
 }
 
+// How a screen is shown one of its records: a text put into its picking
+// box, then its confirming button pressed (if it has one); or else its
+// record source stepped to the record whose column holds the text.
+struct Pick {
+    const char* screen;
+    const char* box;
+    const char* button;
+    const char* source;
+    const char* column;
+    // The texts the screen takes; null: any.
+    bool (*accepts)(const QString& text) = nullptr;
+};
+
+const Pick picks[] = {
+    {"frmVisa", "cmbLand", nullptr, nullptr, nullptr},
+    {"frmMessetermine", "cmbMainSrch", "Command1", nullptr, nullptr, &frmMessetermine::isAcceptedYear},
+    {"frmMesseg", nullptr, nullptr, "datPrimaryRS", "Company"},
+};
+
+bool stepTo(RecordSource* source, const QString& column, const QString& text)
+{
+    const int rows = source->rowCount();
+    source->moveFirst();
+    for (int row = 0; row < rows; ++row, source->moveNext())
+        if (source->fieldText(column) == text)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 namespace ReferenceScreens {
+
+bool open(const QString& name, const QString& showing)
+{
+    for (const Pick& pick : picks) {
+        if (name != QLatin1String(pick.screen))
+            continue;
+        // A text the screen would refuse: the screen as it opens, nothing picked.
+        if (!open(name) || (pick.accepts && !pick.accepts(showing)))
+            return false;
+        Form* screen = Forms::find(name);
+        if (!screen)
+            return false;
+        if (pick.box) {
+            auto* box = screen->findChild<BoundComboBox*>(QLatin1String(pick.box));
+            if (!box)
+                return false;
+            box->setText(showing);
+            if (pick.button)
+                if (auto* button = screen->findChild<QPushButton*>(QLatin1String(pick.button)))
+                    button->click();
+            return true;
+        }
+        auto* source = screen->findChild<RecordSource*>(QLatin1String(pick.source));
+        return source && stepTo(source, QLatin1String(pick.column), showing);
+    }
+    return false;
+}
 
 bool open(const QString& name)
 {
